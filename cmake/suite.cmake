@@ -1,0 +1,30 @@
+# add_program(<name> <source>... [COMPILE_OPTIONS <opt>...])
+#   One deliverable: an executable named exactly <name>, built on the common frame.
+function(add_program name)
+  cmake_parse_arguments(ARG "" "" "COMPILE_OPTIONS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE suite_common)
+  target_compile_definitions(${name} PRIVATE PROGRAM_NAME="${name}")
+  target_compile_options(${name} PRIVATE ${ARG_COMPILE_OPTIONS})
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
+endfunction()
+
+# add_script_test(<name> <script> [<arg>...])
+#   A Python test driver run by CTest; it finds the programs through SUITE_BIN_DIR.
+function(add_script_test name script)
+  add_test(NAME ${name}
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${ARGN})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "SUITE_BIN_DIR=${CMAKE_BINARY_DIR}/bin;PYTHONPATH=${CMAKE_SOURCE_DIR}/testing;PYTHONDONTWRITEBYTECODE=1"
+    TIMEOUT 900)
+endfunction()
+
+# add_unit_test(<name> <source>...)
+#   A GoogleTest binary for shared pieces; kept out of bin/ so that bin/ holds only deliverables.
+function(add_unit_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE suite_common GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE PROGRAM_NAME="${name}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/unit)
+  add_test(NAME ${name} COMMAND ${name})
+endfunction()
