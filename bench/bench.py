@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Benchmark: runs each program on large generated inputs and prints, per program and input, the
+median wall time of several runs, the peak resident memory, and the ratio to the read-only floor
+(read-floor reading the same input with the same stream set-up and doing nothing else).
+
+Cases come from the modules bench/<problem>.py: each defines `cases()` returning a list of Case.
+Generated inputs are cached in <build>/bench-inputs, keyed by problem and input name.
+
+  python3 bench/bench.py [--build build/release] [--runs 5] [--only SUBSTRING]...
+"""
+
+import argparse
+import importlib
+import os
+import random
+import statistics
+import subprocess
+import sys
+from dataclasses import dataclass
+from typing import Callable, Union
+
+MEASURE = ""
+PROBLEMS = ["forkchain", "popcount", "shiftsearch", "signchoice", "divisorshift"]
+
+
+@dataclass
+class Case:
+    program: str                      # deliverable name
+    input_name: str                   # short label of the input, also its cache key
+    generate: Callable[[random.Random], Union[str, bytes]]
+    streams: str                      # "fast" or "plain": the program's stream set-up
+    floor_head: str = ""              # read-floor's head: a letter per leading token ('i' or 's')
+    floor_tail: str = "i"             # read-floor's tail type, read until the input ends
+    seed: int = 1
+
+
+def measure(command, input_path):
+    """Wall seconds and peak resident memory (MiB) of one run, through the measure launcher so
+    that the memory is the program's own; the output is discarded."""
+    report = input_path + ".report"
+    with open(input_path, "rb") as stdin, open(os.devnull, "wb") as devnull:
+        done = subprocess.run([MEASURE, report] + command, stdin=stdin, stdout=devnull, stderr=subprocess.PIPE)
+    with open(report) as lines:
+        seconds, peak_kib, status = lines.read().split()
+    if done.returncode != 0 or status != "0":
+        sys.exit(f"{' '.join(command)} < {input_path} exited {status}: {done.stderr.decode(errors='replace').strip()}")
+    return float(seconds), int(peak_kib) / 1024
+
+
+def median_run(command, input_path, runs):
+    results = [measure(command, input_path) for _ in range(runs)]
+    return statistics.median(r[0] for r in results), max(r[1] for r in results)
+
+
+def input_file(cache_dir, problem, case):
+    safe = "".join(c if c.isalnum() or c in "-_=." else "_" for c in case.input_name)
+    path = os.path.join(cache_dir, f"{problem}-{safe}.in")
+    if not os.path.exists(path):
+        data = case.generate(random.Random(case.seed))
+        with open(path + ".tmp", "wb") as out:
+            out.write(data.encode() if isinstance(data, str) else data)
+        os.replace(path + ".tmp", path)
+    return path
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default=os.path.join(here, "..", "build", "release"))
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--only", action="append", default=[], help="keep cases whose program or input contains this")
+    args = parser.parse_args()
+
+    sys.path.insert(0, here)
+    cache_dir = os.path.join(args.build, "bench-inputs")
+    os.makedirs(cache_dir, exist_ok=True)
+    floor = os.path.join(args.build, "bench", "read-floor")
+    global MEASURE
+    MEASURE = os.path.join(args.build, "bench", "measure")
+    floors = {}
+
+    print(f"{'program':<30} {'input':<34} {'median s':>9} {'peak MiB':>9} {'floor s':>8} {'ratio':>6}")
+    for problem in PROBLEMS:
+        if not os.path.exists(os.path.join(here, problem + ".py")):
+            continue
+        for case in importlib.import_module(problem).cases():
+            label = f"{case.program} {case.input_name}"
+            if args.only and not any(word in label for word in args.only):
+                continue
+            path = input_file(cache_dir, problem, case)
+            floor_key = (path, case.streams, case.floor_head, case.floor_tail)
+            if floor_key not in floors:
+                floor_command = [floor, case.streams, case.floor_head or "-", case.floor_tail]
+                floors[floor_key] = median_run(floor_command, path, args.runs)[0]
+            seconds, peak = median_run([os.path.join(args.build, "bin", case.program)], path, args.runs)
+            floor_seconds = floors[floor_key]
+            ratio = seconds / floor_seconds if floor_seconds > 0 else float("inf")
+            print(f"{case.program:<30} {case.input_name:<34} {seconds:9.3f} {peak:9.1f} {floor_seconds:8.3f} {ratio:6.2f}",
+                  flush=True)
+
+
+if __name__ == "__main__":
+    main()

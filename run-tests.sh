@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds every program twice, as released and under AddressSanitizer + UndefinedBehaviorSanitizer,
+# and runs all tests (unit tests, golden tables, oracles, agreements) on both builds.
+set -euo pipefail
+cd "$(dirname "$0")"
+jobs=$(nproc)
+for tree in release sanitize; do
+    options=()
+    [ "$tree" = sanitize ] && options=(-DSUITE_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    echo "== $tree build"
+    cmake -S . -B "build/$tree" -G Ninja "${options[@]}" >/dev/null
+    cmake --build "build/$tree" -j "$jobs"
+    ctest --test-dir "build/$tree" -j "$jobs" --output-on-failure
+done
