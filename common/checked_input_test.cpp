@@ -23,7 +23,12 @@ TEST(CheckedInput, ReadsValuesOfEachWidth) {
 TEST(CheckedInput, WhereIsBuiltOnlyOnFailure) {
     std::istringstream in("5");
     int calls = 0;
-    EXPECT_EQ(read<int32_t>(in, [&] { ++calls; return std::string("element 1"); }), 5);
+    EXPECT_EQ(read<int32_t>(in,
+                            [&] {
+                                ++calls;
+                                return std::string("element 1");
+                            }),
+              5);
     EXPECT_EQ(calls, 0);
 }
 

@@ -44,4 +44,6 @@ static void solve() {
     }
 }
 
-int main() { return run_program(Streams::plain, solve); }
+int main() {
+    return run_program(Streams::plain, solve);
+}

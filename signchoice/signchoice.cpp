@@ -48,4 +48,6 @@ static void solve() {
     std::cout << r;
 }
 
-int main() { return run_program(Streams::fast, solve); }
+int main() {
+    return run_program(Streams::fast, solve);
+}
