@@ -62,7 +62,8 @@ T read(std::istream& in, const Where& where) {
     T value{};
     if (in >> value) {
         if constexpr (std::is_arithmetic_v<T>) {
-            int next = in.peek();
+            // The buffer's next byte, without peek()'s sentry (which would flush a tied cout).
+            int next = in.rdbuf()->sgetc();
             if (next != std::char_traits<char>::eof() && !std::isspace(next))
                 stop(describe(where), ": the token is not ", type_description<T>());
         }
