@@ -24,15 +24,15 @@ class Program:
     cases: List[Case] = field(default_factory=list)   # its own cases, output without the tail
 
 
-def counts_cases():
-    """Bad counts and input that ends early: every program stops with one line."""
+def counts_cases(integer: str = "a 32-bit unsigned integer"):
+    """Bad counts and input that ends early: every program stops with one line. `integer` is how
+    the program's reader names the type of n and q."""
     return [
         Case("empty input", "", "", 1, "n: input ends early"),
-        Case("n is not a number", "x 1\n", "", 1, "n: the token is not a 32-bit unsigned integer"),
+        Case("n is not a number", "x 1\n", "", 1, f"n: the token is not {integer}"),
         Case("q is missing", "2\n", "", 1, "q: input ends early"),
-        Case("q beyond 32 bits", "2 4294967296\n", "", 1,
-             "q: the number is outside the range of a 32-bit unsigned integer"),
-        Case("q with trailing bytes", "2 3x\n", "", 1, "q: the token is not a 32-bit unsigned integer"),
+        Case("q beyond 32 bits", "2 4294967296\n", "", 1, f"q: the number is outside the range of {integer}"),
+        Case("q with trailing bytes", "2 3x\n", "", 1, f"q: the token is not {integer}"),
         Case("second string missing", "2 2\n$# U#\n0#\n", "5\n", 1, "pair 2: s2: input ends early"),
         Case("fewer pairs than q", "2 3\n$# U#\n$$ $$\n", "5\n0\n", 1, "pair 3: s1: input ends early"),
     ]
@@ -73,6 +73,9 @@ WORDROT_CASES = TRIAL_CASES + [
     Case("high bits of a byte outside the alphabet take part", OUTSIDE_ALPHABET, "0\n-1\n"),
 ]
 
+# One entry per program. A program with another rule, tail or bound says so in its entry, e.g.
+# Program("shiftsearch-shuffle", tail="\n", max_n=2, cases=...): its cases are then filtered by
+# max_n and every expected output gets the tail.
 PROGRAMS = [
     Program("shiftsearch-zarray", cases=LINEAR_CASES),
     Program("shiftsearch-prefixfn", cases=LINEAR_CASES),
