@@ -3,15 +3,13 @@
 // 0-based positions. O(n) time and memory per pair.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "common/frame.hpp"
 #include "shiftsearch/linear_matcher.hpp"
 
 // pi[i]: the longest proper prefix of T[0..i] that is also a suffix of it.
-static int32_t prefix_scan(const std::string& T, int32_t lengthA) {
+static int32_t prefix_scan(const std::string& T, int32_t lengthA, int32_t* pi) {
     int32_t size = static_cast<int32_t>(T.size());
-    std::vector<int32_t> pi(size);
     for (int32_t i = 1; i < size; i++) {
         int32_t j = pi[i - 1];
         while (j > 0 && T[i] != T[j]) j = pi[j - 1];
