@@ -89,7 +89,7 @@ def random_string(rng: random.Random, n: int) -> str:
     if kind == 1:
         few = rng.sample(ALPHABET, rng.randint(1, 3))
         return "".join(rng.choice(few) for _ in range(n))
-    period = rng.choice([p for p in range(1, 6 * n + 1) if (6 * n) % p == 0][:8])
+    period = rng.choice([p for p in range(1, 3 * n + 1) if (6 * n) % p == 0])
     unit = "".join(rng.choice("01") for _ in range(period))
     return symbols(unit * (6 * n // period))
 

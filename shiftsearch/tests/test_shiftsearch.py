@@ -125,7 +125,7 @@ def agreement(checker: Checker, group: List[Program], ns, count: int, seed: int,
     inputs = []
     for _ in range(count):
         n = rng.choice(ns)
-        inputs.append(instance(n, [random_pair(rng, n) for _ in range(rng.randint(1, 4))]))
+        inputs.append(instance(n, [random_pair(rng, n) for _ in range(rng.randint(1, 8))]))
     first = group[0]
     references = [checker.pool.submit(run, first.name, data) for data in inputs]
     cases = []
