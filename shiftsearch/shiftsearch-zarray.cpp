@@ -2,30 +2,11 @@
 // a Z-value |A| at position i is the rotation k = i - |A| - 1. Plain streams.
 // 0-based positions. O(n) time and memory per pair.
 #include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "common/frame.hpp"
 #include "shiftsearch/linear_matcher.hpp"
-
-static_assert(std::endian::native == std::endian::little, "the first differing byte is the lowest");
-
-// The length of the common prefix of T[x..] and T[i + x..], plus x. Eight characters are compared
-// at a time while both fit: on a text of '0' and '1' a match ends after a few characters, and one
-// word compare then costs one predictable branch where a byte loop costs a mispredicted one.
-static int32_t extend(const std::string& T, int32_t size, int32_t i, int32_t x) {
-    while (i + x + 8 <= size) {
-        uint64_t a, b;
-        std::memcpy(&a, T.data() + x, 8);
-        std::memcpy(&b, T.data() + i + x, 8);
-        if (a != b) return x + std::countr_zero(a ^ b) / 8;
-        x += 8;
-    }
-    while (i + x < size && T[x] == T[i + x]) x++;
-    return x;
-}
 
 // z[i]: the longest common prefix of T and T[i..]; [l, r) the match window reaching furthest.
 static int32_t z_scan(const std::string& T, int32_t lengthA, int32_t* z) {
@@ -34,7 +15,7 @@ static int32_t z_scan(const std::string& T, int32_t lengthA, int32_t* z) {
     for (int32_t i = 1; i < size; i++) {
         int32_t x = std::min(r - i, z[i - l]);
         if (x <= 0) x = 0;
-        x = extend(T, size, i, x);
+        while (i + x < size && T[x] == T[i + x]) x++;
         z[i] = x;
         if (i + x > r) l = i, r = i + x;
         if (z[i] == lengthA) return i - lengthA - 1;
