@@ -73,6 +73,43 @@ WORDROT_CASES = TRIAL_CASES + [
     Case("high bits of a byte outside the alphabet take part", OUTSIDE_ALPHABET, "0\n-1\n"),
 ]
 
+# shiftsearch-groups reads exactly n bytes of each token, and its rotation comes back to its start
+# only for symbols of the alphabet.
+GROUPS_CASES = counts_cases("a 32-bit signed integer") + [
+    Case("n = 0 answers 0 for any tokens", "0 2\nU $\nabc d\n", "0\n0\n"),
+    Case("q < 0 writes nothing", "2 -1\n$# U#\n", ""),
+    Case("longer tokens are answered on their first n symbols", "2 3\n$#zz $#\nU#$ $#U\n$#%~ $#\n",
+         "0\n7\n0\n"),
+    Case("n = 11: carries from group 1 into 0 and from 0 into 1 at once", "11 1\nU#########U #########$$\n",
+         "1\n"),
+    Case("no match after the whole period", "11 1\n$########## $$#########\n", "-1\n"),
+    Case("first string too short", "3 2\n$$$ $$$\n$$ $$$\n", "0\n", 1, "pair 2: s1 has 2 bytes, fewer than n = 3"),
+    Case("second string too short", "3 1\n$$$ $$\n", "", 1, "pair 1: s2 has 2 bytes, fewer than n = 3"),
+    Case("byte outside the alphabet, negative code", "2 1\n$% $$\n", "", 1,
+         "pair 1: s1: byte 2 is 0x25, outside the alphabet"),
+    Case("byte outside the alphabet, high byte", b"2 2\n$$ $$\n$$ $\xff\n", "0\n", 1,
+         "pair 2: s2: byte 2 is 0xff, outside the alphabet"),
+    Case("byte outside the alphabet with a symbol's code", "1 1\n[ U\n", "", 1,
+         "pair 1: s1: byte 1 is 0x5b, outside the alphabet"),
+    Case("negative n", "-1 1\nU $\n", "", 1, "n = -1 must be at least 0"),
+    Case("n whose group count overflows", "2147483639 0\n", "", 1,
+         "n = 2147483639 is too large: the group count (n + 9) / 10 overflows"),
+]
+
+# shiftsearch-shuffle reads every pair before it writes anything, so a stop writes no answers.
+SHUFFLE_CASES = [Case(c.name, c.input, "", c.status, c.message) if c.status else c for c in counts_cases()] + [
+    Case("repeated pair copies its first answer", "1 3\nU $\nU $\n$ U\n", "1\n1\n5\n"),
+    Case("repeats of found, unfound and same-first pairs", "2 7\n$# U#\n0# #0\n$# U#\n#$ $$\n$# $#\n#$ $$\n0# #0\n",
+         "5\n6\n5\n-1\n0\n-1\n6\n"),
+    Case("another length or bytes outside the alphabet answer -1", "1 4\nUU $\nU $$\n% %\n[ U\n",
+         "-1\n-1\n-1\n-1\n"),
+    Case("n = 0 answers -1", "0 2\nU $\nab ab\n", "-1\n-1\n"),
+    Case("64^6 strings do not fit", "6 1\n###### ######\n", "", 1,
+         "n = 6: three lists of 64^6 strings do not fit in this machine's memory"),
+    Case("the largest n", "4294967295 0\n", "", 1,
+         "n = 4294967295: three lists of 64^4294967295 strings do not fit in this machine's memory"),
+]
+
 # One entry per program. A program with another rule, tail or bound says so in its entry, e.g.
 # Program("shiftsearch-shuffle", tail="\n", max_n=2, cases=...): its cases are then filtered by
 # max_n and every expected output gets the tail.
@@ -84,12 +121,16 @@ PROGRAMS = [
     Program("shiftsearch-wordrot", rule=whole_word_rotation, overrides=WORDROT_OVERRIDES, cases=WORDROT_CASES),
     Program("shiftsearch-wordrot-nosync", rule=whole_word_rotation, overrides=WORDROT_OVERRIDES,
             cases=WORDROT_CASES),
+    Program("shiftsearch-groups", cases=GROUPS_CASES),
+    Program("shiftsearch-shuffle", tail="\n", max_n=2, cases=SHUFFLE_CASES),
 ]
 
 
 def with_tail(program: Program, case: Case) -> Case:
+    """A program that stops writes no tail."""
+    tail = program.tail.encode() if case.status == 0 else b""
     return Case(case.name, case.input, (case.output.encode() if isinstance(case.output, str) else case.output)
-                + program.tail.encode(), case.status, case.message)
+                + tail, case.status, case.message)
 
 
 def fits(program: Program, data) -> bool:
