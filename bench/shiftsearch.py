@@ -1,14 +1,15 @@
 """shiftsearch: the linear matchers on few long pairs (n = 10^5 and 10^6 symbols: time per bit and
 growth with n) and on many short pairs; the rotation trials on n = 2000 with pairs that have no
-match, random (each check fails early) and sparse (each check runs far). Every input name gives
-its bits of input, 6 times the symbols of all strings."""
+match, random (each check fails early) and sparse (each check runs far); the shuffle simulation
+on n = 2 and 3. Every input name of the linear matchers gives its bits of input, 6 times the
+symbols of all strings."""
 
 from bench import Case
 
 ALPHABET = "#$0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
 LINEAR = [("shiftsearch-zarray", "plain"), ("shiftsearch-prefixfn", "plain")]
 TRIALS = [("shiftsearch-bitwise", "fast"), ("shiftsearch-words", "fast"),
-          ("shiftsearch-wordrot", "plain"), ("shiftsearch-wordrot-nosync", "fast")]
+          ("shiftsearch-wordrot", "plain"), ("shiftsearch-wordrot-nosync", "fast"), ("shiftsearch-groups", "fast")]
 
 
 def to_symbols(bits):
@@ -61,4 +62,8 @@ def cases():
     for program, streams in TRIALS:
         result.append(Case(program, "n=2000 q=100 random no match", rotated_pairs(2000, 100, 0), streams, "ii", "s"))
         result.append(Case(program, "n=2000 q=3 sparse no match", sparse_no_match(2000, 3), streams, "ii", "s"))
+    # The shuffle simulation costs 6n passes over all 64^n strings whatever the pairs.
+    for n in (2, 3):
+        result.append(Case("shiftsearch-shuffle", f"n={n} q=10^4 half matching", rotated_pairs(n, 10 ** 4, 5000),
+                           "plain", "ii", "s"))
     return result

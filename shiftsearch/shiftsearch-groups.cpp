@@ -42,20 +42,14 @@ static std::vector<int64_t> group_values(const std::string& s, int32_t n, int32_
 // One left rotation of the bit string by one bit: doubling moves every group's bits up, and a
 // group's top bit, which brings it to its limit or above, moves to the lowest bit of the group
 // before it (group 0's to the last group). A doubled value is even and every limit a power of two,
-// so a carry in never decides whether a group overflows: the order of the carries does not matter.
+// so a carry in never decides whether a group overflows: each new value follows from the old
+// values of its group and the next, in one pass without a chain from group to group.
 static void rotate_left_one(std::vector<int64_t>& X, const std::vector<int64_t>& groupLimit) {
     int32_t G = static_cast<int32_t>(X.size());
-    for (int64_t& x : X) x *= 2;
-    for (int32_t g = 0; g + 1 < G; g++) {
-        if (X[g + 1] >= groupLimit[g + 1]) {
-            X[g + 1] -= groupLimit[g + 1];
-            X[g] += 1;
-        }
-    }
-    if (X[0] >= groupLimit[0]) {
-        X[0] -= groupLimit[0];
-        X[G - 1] += 1;
-    }
+    auto overflows = [&](int32_t g) { return int64_t{2 * X[g] >= groupLimit[g]}; };
+    int64_t intoLast = overflows(0);
+    for (int32_t g = 0; g + 1 < G; g++) X[g] = 2 * X[g] - overflows(g) * groupLimit[g] + overflows(g + 1);
+    X[G - 1] = 2 * X[G - 1] - overflows(G - 1) * groupLimit[G - 1] + intoLast;
 }
 
 static void solve() {
