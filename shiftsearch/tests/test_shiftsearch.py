@@ -104,6 +104,7 @@ SHUFFLE_CASES = [Case(c.name, c.input, "", c.status, c.message) if c.status else
     Case("another length or bytes outside the alphabet answer -1", "1 4\nUU $\nU $$\n% %\n[ U\n",
          "-1\n-1\n-1\n-1\n"),
     Case("n = 0 answers -1", "0 2\nU $\nab ab\n", "-1\n-1\n"),
+    Case("q = 0 writes only the empty line", "2 0\n", ""),
     Case("64^6 strings do not fit", "6 1\n###### ######\n", "", 1,
          "n = 6: three lists of 64^6 strings do not fit in this machine's memory"),
     Case("the largest n", "4294967295 0\n", "", 1,
