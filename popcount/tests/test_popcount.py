@@ -13,6 +13,13 @@ PROGRAMS = [
     "popcount-histogram-tree",
     "popcount-histogram-merge",
     "popcount-level-tree",
+    "popcount-minmax-a",
+    "popcount-minmax-b",
+    "popcount-minmax-c",
+    "popcount-minmax-d",
+    "popcount-blocks-tabled",
+    "popcount-blocks-wide",
+    "popcount-blocks-narrow",
 ]
 
 
