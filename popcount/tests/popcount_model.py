@@ -171,6 +171,10 @@ def golden_cases():
         case("step over part of an assigned range", [0] * 9,
              [(2, 1, 9, 127), (3, 3, 7), (1, 1, 9), (3, 1, 4), (1, 1, 9), (1, 2, 2), (1, 8, 9)]),
         case("7 7 7 7: step over a half", [7] * 4, [(3, 1, 2), (1, 1, 4), (3, 1, 4), (1, 1, 2), (1, 3, 4)]),
+        # The assigned child takes the pending step, is split, and is stepped whole again: the
+        # count of its old class must not survive the step.
+        case("steps into an assigned child, then a whole step", [1, 2, 4, 8],
+             [(2, 1, 2, 7), (3, 1, 4), (1, 1, 1), (3, 1, 1), (3, 1, 2), (1, 1, 2), (1, 1, 4)]),
         case("zeros and ones stay", [0, 1, 1, 0, 1], [(3, 1, 5)] * 3 + [(1, 1, 5)]),
         case("five steps on a range equal four", [TOP, 2 ** 29 - 1, 127, 1000, 65535, 3] * 5,
              [(3, 2, 29)] * 4 + [(1, 1, 30)] + [(3, 2, 29)] + [(1, 1, 30), (1, 2, 2)]),
