@@ -15,7 +15,15 @@
 // histogram classes K; `lookupTables`, block index and position by table instead of division;
 // `histogramStepCap`, the pending steps up to which a whole-block popcount redoes the histogram.
 
-inline int32_t pc(int32_t v) { return __builtin_popcount(static_cast<uint32_t>(v)); }
+// Bits counted in place, without a processor instruction and without a call into the runtime
+// library, since element loops and block replays do two popcounts per element.
+inline int32_t pc(int32_t v) {
+    uint32_t x = static_cast<uint32_t>(v);
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0f0f0f0fu;
+    return static_cast<int32_t>((x * 0x01010101u) >> 24);
+}
 
 // pc of every class number, so that a histogram step does no popcount of its own.
 inline constexpr auto popcountOfClass = [] {
@@ -89,15 +97,11 @@ void solve_blocks() {
             return;
         }
         // Every pending step is replayed, however many: the histogram alone stopped at the cap.
+        // Step by step over the block, so the processor overlaps the elements' independent
+        // popcounts; pc(0) = 0, so zeros need no skipping.
         const int32_t steps = block.pendingSteps;
-        if (steps > 0) {
-            for (int32_t i = 0; i < B; i++) {
-                if (values[i] == 0) continue;
-                int32_t v = values[i];
-                for (int32_t step = 0; step < steps; step++) v = pc(v);
-                values[i] = v;
-            }
-        }
+        for (int32_t step = 0; step < steps; step++)
+            for (int32_t i = 0; i < B; i++) values[i] = pc(values[i]);
         block.pendingSteps = 0;
     };
 
