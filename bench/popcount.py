@@ -34,9 +34,30 @@ RANDOM = [(f"n={n} q={q} random", random_instance(n, q))
           for n in (200000, 262145) for q in (200000, 10 ** 6)]
 
 
+def whole_steps_then_short_sums(n, q, steps):
+    """Against square-root blocks: `steps` popcount queries over the whole array leave that many
+    pending steps on every block, then short sum queries push the blocks one by one, each push
+    replaying all of them."""
+    def generate(rng):
+        values = [rng.randint(0, MAX_VALUE) for _ in range(n)]
+        queries = [(3, 1, n)] * steps
+        for _ in range(q - steps):
+            l = rng.randint(1, n)
+            queries.append((1, l, min(n, l + rng.randint(0, 20))))
+        return instance_text(values, queries)
+    return generate
+
+
+BLOCKS_ADVERSARIAL = [("n=200000 q=200000 5000 whole steps, short sums",
+                       whole_steps_then_short_sums(200000, 200000, 5000))]
+
+
 def group(programs, streams, inputs):
     return [Case(program, name, generate, streams) for program in programs for name, generate in inputs]
 
 
 def cases():
-    return (group(["popcount-histogram-tree", "popcount-histogram-merge", "popcount-level-tree"], "fast", RANDOM))
+    return (group(["popcount-histogram-tree", "popcount-histogram-merge", "popcount-level-tree"], "fast", RANDOM)
+            + group(["popcount-minmax-a", "popcount-minmax-b", "popcount-minmax-c", "popcount-minmax-d",
+                     "popcount-blocks-wide"], "fast", RANDOM + BLOCKS_ADVERSARIAL)
+            + group(["popcount-blocks-tabled", "popcount-blocks-narrow"], "plain", RANDOM + BLOCKS_ADVERSARIAL))
