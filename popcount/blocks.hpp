@@ -1,6 +1,7 @@
 // Square-root blocks for range popcount: per block the sum, a histogram by popcount class, a
 // pending assignment and a count of pending popcount steps; a variant row fixes the block size,
-// the classes and the indexing. 0-based half-open [L, R) inside. O(B + numBlocks * K) per query.
+// the classes and the indexing. 0-based half-open [L, R) inside. O(B + numBlocks * K) per query,
+// plus B popcounts per pending step of the blocks it pushes.
 #pragma once
 
 #include <array>
