@@ -4,6 +4,7 @@
 // plus B popcounts per pending step of the blocks it pushes.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -117,21 +118,34 @@ void solve_blocks() {
         const int32_t t = query.type, x = query.x;
         int64_t total = 0;
 
-        auto element = [&](Record& block, int32_t i) {
+        // The element operations of the query on positions [from, to) of one block. The changes
+        // to the block's histogram and sum are gathered locally and added once, so the loop does
+        // not wait on the record that its stores to a might alias.
+        auto elements = [&](Record& block, int32_t from, int32_t to) {
             if (t == 1) {
-                total += a[i];
-            } else if (t == 2) {
-                block.classCount[pc(a[i])] -= 1;
-                block.classCount[pc(x)] += 1;
-                block.blockSum += x - a[i];
-                a[i] = x;
-            } else {
-                int32_t p = pc(a[i]);
-                block.classCount[p] -= 1;
-                block.classCount[pc(p)] += 1;
-                block.blockSum += p - a[i];
-                a[i] = p;
+                for (int32_t i = from; i < to; i++) total += a[i];
+                return;
             }
+            int32_t change[Row::classes] = {};
+            int64_t sumChange = 0;
+            if (t == 2) {
+                for (int32_t i = from; i < to; i++) {
+                    change[pc(a[i])] -= 1;
+                    sumChange += x - a[i];
+                    a[i] = x;
+                }
+                change[pc(x)] += to - from;
+            } else {
+                for (int32_t i = from; i < to; i++) {
+                    int32_t p = pc(a[i]);
+                    change[p] -= 1;
+                    change[pc(p)] += 1;
+                    sumChange += p - a[i];
+                    a[i] = p;
+                }
+            }
+            for (int32_t c = 0; c < Row::classes; c++) block.classCount[c] += change[c];
+            block.blockSum += sumChange;
         };
         auto whole = [&](Record& block) {
             if (t == 1) {
@@ -163,14 +177,17 @@ void solve_blocks() {
             }
         };
 
+        // Left part: from L to the end of its block, when L is inside one; right part: from the
+        // start of R's block to R, when R is inside one and the left part did not reach R.
         int32_t left = L;
         if (leftCount > 0 && L < R) {
-            for (int32_t done = 0; done < leftCount && left < R; done++, left++) element(blocks[bl], left);
+            left = static_cast<int32_t>(std::min<int64_t>(int64_t{L} + leftCount, R));
+            elements(blocks[bl], L, left);
         }
         int32_t right = R;
         if (rightCount > 0 && left < R) {
-            for (int32_t done = 0; done < rightCount && right - 1 >= left; done++, right--)
-                element(blocks[br], right - 1);
+            right = std::max(R - rightCount, left);
+            elements(blocks[br], right, R);
         }
         for (int32_t b = blockOfPos(left), end = blockOfPos(right); b < end; b++) whole(blocks[b]);
         if (t == 1) std::cout << total << "\n";
