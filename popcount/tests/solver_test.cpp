@@ -53,6 +53,15 @@ TEST(Solver, StepOverEqualValuesStopsAtTheRoot) {
     EXPECT_EQ(tree.sum(1, 0, 3, 0, 1), 6);
 }
 
+TEST(Solver, EmptyRangeStillPushesTheNodesOnTheWay) {
+    Tree tree(std::vector<int32_t>{7, 7, 7, 7});
+    tree.modify(1, 0, 3, 0, 3);
+    EXPECT_EQ(tree.sum(1, 0, 3, 3, 2), 0);
+    EXPECT_EQ(tree.tCnt[2], 0);  // pushed on the way: its children hold the step now
+    EXPECT_EQ(tree.tCnt[4], 1);
+    EXPECT_EQ(tree.sum(1, 0, 3, 0, 3), 12);
+}
+
 TEST(Solver, ZerosOnesAndNegativesTakeNoStep) {
     Tree tree(std::vector<int32_t>{0, 1, -5, 1, 0, -2147483647});
     tree.modify(1, 0, 5, 0, 5);
