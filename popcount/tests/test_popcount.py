@@ -1,0 +1,55 @@
+"""Range popcount programs: golden cases, bad input, other query types, an oracle (a plain list,
+each query applied directly) on seeded random instances, and agreement of all programs on larger
+ones."""
+
+import random
+import sys
+
+from harness import Case, Checker, scale_from_env, seed_from_env
+
+import popcount_model as model
+
+PROGRAMS = [
+    "popcount-histogram-tree",
+    "popcount-histogram-merge",
+    "popcount-level-tree",
+    "popcount-minmax-a",
+    "popcount-minmax-b",
+    "popcount-minmax-c",
+    "popcount-minmax-d",
+    "popcount-blocks-tabled",
+    "popcount-blocks-wide",
+    "popcount-blocks-narrow",
+]
+
+
+def whole_block_cases():
+    """Block programs hold popcount steps over whole blocks as a count and stop redoing the
+    histogram after 8 of them: sums after many steps, and partial queries that replay them."""
+    values = [model.MAX_VALUE - 37 * i for i in range(100)]  # n = 100: blocks of 10, 10 and 60
+    many_steps = [(3, 1, 100)] * 12 + [(1, 1, 100), (1, 3, 7), (1, 55, 65), (3, 2, 99), (1, 1, 100)]
+    assigned = [(2, 11, 90, 2 ** 29 - 1)] + [(3, 1, 100)] * 10 + [(1, 1, 100), (1, 4, 6), (1, 94, 100),
+                                                                  (2, 15, 16, 1000), (1, 11, 20)]
+    return [Case(name, *model.example(values, queries)) for name, queries in
+            [("many steps over whole blocks", many_steps), ("many steps over assigned blocks", assigned),
+             ("steps between partial queries", [(3, 1, 100), (1, 5, 96)] * 10 + [(3, 2, 99)] * 9 + [(1, 1, 100)])]]
+
+
+def main():
+    seed = seed_from_env(2101)
+    scale = scale_from_env()
+    checker = Checker()
+    for program in PROGRAMS:
+        checker.golden([program], model.bad_input_cases(program) + model.other_type_cases(program))
+    checker.golden(PROGRAMS, model.golden_cases() + whole_block_cases() + [model.limit_case(random.Random(seed))])
+    checker.oracle(PROGRAMS, model.random_instance, model.expect, count=int(250 * scale), seed=seed)
+
+    def larger(rng):
+        return model.large_instance(rng, rng.randint(1000, 5000), 4000)
+
+    checker.agreement(PROGRAMS, larger, count=int(12 * scale), seed=seed + 1)
+    return checker.finish()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
