@@ -1,6 +1,8 @@
 """The step-graph fork chain family: forkchain-toposort and its long double twin on n = 2*10^5,
-m = 4*10^5 (a jittered grid with short segments, and uniform points with random segments),
+m = 4*10^5 (a tree of forked steps, and uniform points with random segments),
 forkchain-pairwise on hubs of out-degree a few thousand, forkchain-exhaustive on n = 12 to 16."""
+
+import math
 
 from bench import Case
 
@@ -14,22 +16,37 @@ def instance(points, segments, s=1):
     return "\n".join(lines) + "\n"
 
 
-def grid(n, m):
-    """A jittered grid with segments to nearby vertices, s in the middle: long chains of forks."""
+def fork_tree(n, m):
+    """A tree of forked steps growing outwards from s at the origin: every step has two shorter
+    sides within 45 degrees, children turn by up to 20 degrees; the remaining segments join
+    vertices made close together in time. Long chains and many `good` edges at every vertex."""
     def generate(rng):
-        side = int(n ** 0.5)
-        step = 2 * LIMIT // side
-        points = [(-LIMIT + step * (k % side) + rng.randrange(step // 2),
-                   -LIMIT + step * (k // side) + rng.randrange(step // 2)) for k in range(side * side)]
-        points += [(rng.randint(-LIMIT, LIMIT), rng.randint(-LIMIT, LIMIT)) for _ in range(n - side * side)]
-        segments = []
+        points, segments = [(0, 0)], []
+        queue, head = [(0, rng.uniform(0, 2 * math.pi), 5 * 10 ** 7)], 0
+        while len(points) + 3 <= n and head < len(queue):
+            v, heading, length = queue[head]
+            head += 1
+            x, y = points[v]
+            for _ in range(2):
+                turn = heading + rng.uniform(-0.35, 0.35)
+                cx, cy = x + length * math.cos(turn), y + length * math.sin(turn)
+                if max(abs(cx), abs(cy)) > LIMIT or len(points) + 3 > n:
+                    continue
+                points.append((round(cx), round(cy)))
+                child = len(points) - 1
+                segments.append((v, child))
+                for side in (1, -1):
+                    a, f = turn + side * rng.uniform(0.2, 0.7), rng.uniform(0.4, 0.95)
+                    points.append((round(x + f * length * math.cos(a)), round(y + f * length * math.sin(a))))
+                    segments.append((v, len(points) - 1))
+                queue.append((child, turn, length * rng.uniform(0.85, 1.0)))
+        while len(points) < n:
+            points.append((rng.randint(-LIMIT, LIMIT), rng.randint(-LIMIT, LIMIT)))
         while len(segments) < m:
-            a = rng.randrange(side * side)
-            dx, dy = rng.randint(-2, 2), rng.randint(-2, 2)
-            bx, by = a % side + dx, a // side + dy
-            if 0 <= bx < side and 0 <= by < side:
-                segments.append((a + 1, by * side + bx + 1))
-        return instance(points, segments, side * (side // 2) + side // 2 + 1)
+            a = rng.randrange(n)
+            segments.append((a, min(n - 1, max(0, a + rng.randint(-30, 30)))))
+        rng.shuffle(segments)
+        return instance(points, [(a + 1, b + 1) for a, b in segments])
     return generate
 
 
@@ -78,9 +95,9 @@ def dense_small(n):
 def cases():
     out = []
     for program in ("forkchain-toposort", "forkchain-toposort-longdouble"):
-        out.append(Case(program, "grid n=2e5 m=4e5", grid(200000, 400000), "fast"))
+        out.append(Case(program, "fork tree n=2e5 m=4e5", fork_tree(200000, 400000), "fast"))
         out.append(Case(program, "uniform n=2e5 m=4e5", uniform(200000, 400000), "fast"))
-    out.append(Case("forkchain-pairwise", "grid n=2e5 m=4e5", grid(200000, 400000), "fast"))
+    out.append(Case("forkchain-pairwise", "fork tree n=2e5 m=4e5", fork_tree(200000, 400000), "fast"))
     out.append(Case("forkchain-pairwise", "hubs 8 x degree 3000", hubs(8, 3000), "fast"))
     out.append(Case("forkchain-pairwise", "hubs 2 x degree 6000", hubs(2, 6000), "fast"))
     for n in (12, 14, 16):

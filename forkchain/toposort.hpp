@@ -72,6 +72,7 @@ struct TopoGraph {
     std::vector<Point<int64_t>> P;
     Lists<AdjEntry> adj;
     Lists<edge> good;
+    std::vector<double> goodAngle;  // `dirAngle` of every `good` edge, flat as `good`.items
     Lists<int32_t> dagAdj;
 };
 
@@ -104,12 +105,17 @@ void read_graph(TopoGraph& g, int32_t m) {
     };
     const auto& P = g.P;
     int32_t s = g.s;
+    // All segments are read first: the tests then look up the points of many segments at once,
+    // instead of one between two parses.
     std::vector<Segment> segments;
-    std::vector<int32_t>& start = g.adj.start;
-    start.assign(g.n + 1, 0);
     for (int32_t k = 1; k <= m; k++) {
         auto [a, b] = read_segment(k, g.n);
-        Segment seg{a, b, false, false};
+        segments.push_back({a, b, false, false});
+    }
+    std::vector<int32_t>& start = g.adj.start;
+    start.assign(g.n + 1, 0);
+    for (Segment& seg : segments) {
+        int32_t a = seg.a, b = seg.b;
         if (a == s) {
             seg.forwardA = true;
         } else if (b == s) {
@@ -120,7 +126,6 @@ void read_graph(TopoGraph& g, int32_t m) {
         }
         start[a + 1] += 1 + seg.forwardA;
         start[b + 1] += 1 + seg.forwardB;
-        segments.push_back(seg);
     }
     for (int32_t v = 0; v < g.n; v++) start[v + 1] += start[v];
     g.adj.items.resize(start[g.n]);
@@ -145,6 +150,8 @@ void find_forks(TopoGraph& g) {
     };
     std::vector<Ray> rays;
     std::vector<int32_t> ccwSide, cwSide;
+    std::vector<double> alphas;
+    std::vector<Point<int64_t>> differences;
     MonotoneWindow Z;
 
     // Groups of rays joined by gaps below eps take the least (length, position) of the earlier
@@ -174,8 +181,17 @@ void find_forks(TopoGraph& g) {
         ccwSide.assign(deg, -1);
         cwSide.assign(deg, -1);
         rays.clear();
+        alphas.resize(deg);
+        // The neighbours' points are gathered first, so that their loads overlap, and those of
+        // a later vertex are fetched ahead.
+        if (i + 2 < g.n)
+            for (const AdjEntry& ahead : g.adj[i + 2]) __builtin_prefetch(&g.P[ahead.to]);
+        differences.resize(deg);
+        for (int32_t j = 0; j < deg; j++) differences[j] = g.P[entries[j].to] - g.P[i];
         for (int32_t j = 0; j < deg; j++) {
-            double alpha = dirAngle<Row>(g.P[entries[j].to] - g.P[i]);
+            // A forward entry follows the side-only entry of its segment: one direction for both.
+            bool again = j > 0 && entries[j].to == entries[j - 1].to;
+            double alpha = alphas[j] = again ? alphas[j - 1] : dirAngle<Row>(differences[j]);
             int64_t len = entries[j].weight < 0 ? -entries[j].weight : entries[j].weight;
             rays.push_back({static_cast<Angle>(alpha), j, len});
             rays.push_back({shifted<Row>(alpha), j, len});
@@ -192,6 +208,7 @@ void find_forks(TopoGraph& g) {
             if (ccwSide[j] < 0 || cwSide[j] < 0 || entries[j].weight < 0) continue;
             int32_t to = entries[j].to;
             g.good.items.push_back({entries[j].weight, to, entries[ccwSide[j]].to, entries[cwSide[j]].to});
+            g.goodAngle.push_back(alphas[j]);
             g.dagAdj.items.push_back(to);
         }
         g.good.close();
@@ -214,7 +231,7 @@ template <class Row>
 ChainTotals chain_totals(const TopoGraph& g, const std::vector<int32_t>& ts) {
     using Angle = typename Row::Angle;
     struct Incoming {
-        Point<int64_t> d;
+        double alpha;  // `dirAngle` of P[v] - P[u]
         int32_t u, t;
     };
     struct Entry {
@@ -228,7 +245,7 @@ ChainTotals chain_totals(const TopoGraph& g, const std::vector<int32_t>& ts) {
     for (int32_t u = 0; u < g.n; u++) {
         for (int32_t t = 0; t < g.good.size(u); t++) {
             int32_t to = g.good[u][t].to;
-            appends.push_back({to, {g.P[to] - g.P[u], u, t}});
+            appends.push_back({to, {g.goodAngle[at[u] + t], u, t}});
         }
     }
     Lists<Incoming> incoming = group_by_vertex(g.n, appends);
@@ -264,14 +281,13 @@ ChainTotals chain_totals(const TopoGraph& g, const std::vector<int32_t>& ts) {
             const edge& e = g.good[v][t];
             uint64_t& total = c.best[at[v] + t];
             total += uint64_t(e.len2);
-            double alpha = dirAngle<Row>(g.P[e.to] - g.P[v]);
+            double alpha = g.goodAngle[at[v] + t];
             sweep.push_back({static_cast<Angle>(alpha), int64_t(total), v, t});
             sweep.push_back({shifted<Row>(alpha), int64_t(total), v, t});
         }
         for (const Incoming& in : incoming[v]) {
-            double alpha = dirAngle<Row>(in.d);
-            sweep.push_back({static_cast<Angle>(alpha), -1, in.u, in.t});
-            sweep.push_back({shifted<Row>(alpha), -1, in.u, in.t});
+            sweep.push_back({static_cast<Angle>(in.alpha), -1, in.u, in.t});
+            sweep.push_back({shifted<Row>(in.alpha), -1, in.u, in.t});
         }
         std::sort(sweep.begin(), sweep.end(), [](const Entry& p, const Entry& q) {
             if (p.angle != q.angle) return p.angle < q.angle;
@@ -291,7 +307,7 @@ ChainTotals chain_totals(const TopoGraph& g, const std::vector<int32_t>& ts) {
 template <class Row>
 void solve_toposort() {
     Header h = read_header();
-    TopoGraph g{h.n, h.s, read_points<int64_t>(h.n), {}, {}, {}};
+    TopoGraph g{h.n, h.s, read_points<int64_t>(h.n), {}, {}, {}, {}};
     read_graph<Row>(g, h.m);
     find_forks<Row>(g);
     std::vector<int32_t> ts = topo_order(g.dagAdj);
