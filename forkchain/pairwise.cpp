@@ -26,15 +26,14 @@ static int64_t dist2(Point<int64_t> a, Point<int64_t> b) {
     return dx * dx + dy * dy;
 }
 
-// The signed angle from p to q in long double, from the products converted to double.
-static long double angleBetween(Point<int64_t> p, Point<int64_t> q) {
-    int64_t cross = p.x * q.y - p.y * q.x, dot = p.x * q.x + p.y * q.y;
-    return std::atan2(static_cast<long double>(static_cast<double>(cross)),
-                      static_cast<long double>(static_cast<double>(dot)));
-}
+static int64_t cross(Point<int64_t> p, Point<int64_t> q) { return p.x * q.y - p.y * q.x; }
+static int64_t dot(Point<int64_t> p, Point<int64_t> q) { return p.x * q.x + p.y * q.y; }
 
 static constexpr long double C = 3.14159265358979323846264338327950288L / 4 - 1e-9L;
 static constexpr double side_dead_zone = 1e-9;
+
+// |angleBetween(p, q)| < C, the angle from p to q in long double from the products as doubles.
+static bool narrow(Point<int64_t> p, Point<int64_t> q) { return within_quarter_turn(cross(p, q), dot(p, q), C); }
 
 static void solve() {
     Header h = read_header();
@@ -50,7 +49,7 @@ static void solve() {
             appends.push_back({s, {b, d2}});
         } else if (b == s) {
             appends.push_back({s, {a, d2}});
-        } else if (std::fabs(angleBetween(P[a] - P[s], P[b] - P[s])) < C) {
+        } else if (narrow(P[a] - P[s], P[b] - P[s])) {
             appends.push_back({a, {b, d2}});
             appends.push_back({b, {a, d2}});
         }
@@ -65,9 +64,12 @@ static void solve() {
             int32_t ccw = -1, cw = -1;
             for (auto [x, xlen] : adj[v]) {
                 if (xlen > len) continue;
-                long double theta = angleBetween(P[to] - P[v], P[x] - P[v]);
-                if (side_dead_zone < theta && theta < C) ccw = x;
-                if (-C < theta && theta < -side_dead_zone) cw = x;
+                // The signed angle theta from the step to the candidate: ccw when
+                // 1e-9 < theta < C, cw when -C < theta < -1e-9.
+                Point<int64_t> d = P[to] - P[v], u = P[x] - P[v];
+                int32_t side = side_of(cross(d, u), dot(d, u), C, side_dead_zone);
+                if (side > 0) ccw = x;
+                if (side < 0) cw = x;
             }
             if (ccw >= 0 && cw >= 0) {
                 good.items.push_back({len, to, ccw, cw});
@@ -93,7 +95,7 @@ static void solve() {
             if (ordered[e.to]) {
                 for (int32_t t2 = 0; t2 < good.size(e.to); t2++) {
                     int32_t w = good[e.to][t2].to;
-                    if (!(std::fabs(angleBetween(P[e.to] - P[v], P[w] - P[v])) < C)) continue;
+                    if (!narrow(P[e.to] - P[v], P[w] - P[v])) continue;
                     int128 cand = best[e.to][t2] + e.len2;
                     if (cand > total) total = cand, next = t2;
                 }

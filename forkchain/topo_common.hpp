@@ -3,6 +3,7 @@
 // Kahn's order of the step graph and the answer lines. Linear in the input.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <iostream>
 #include <span>
@@ -111,6 +112,37 @@ inline std::vector<int32_t> topo_order(const Lists<int32_t>& dagAdj) {
         for (int32_t v : dagAdj[ts[k]])
             if (--indeg[v] == 0) ts.push_back(v);
     return ts;
+}
+
+// Angle tests on atan2(cross, dot) of the products converted to double, evaluated in long
+// double. atan2 is only called where the answer could depend on it: for |cross| <= 0.99 dot the
+// angle is at most 0.7804, for |cross| >= dot > 0 it is at least pi/4, for dot <= 0 at least pi/2
+// (or exactly 0 when both are 0), and near 0 it lies within a factor 1 +- 10^-17 of cross / dot.
+inline long double atan2_of(double cross, double dot) {
+    return std::atan2(static_cast<long double>(cross), static_cast<long double>(dot));
+}
+
+// |angle| < bound, for a bound within 10^-8 below pi/4.
+inline bool within_quarter_turn(int64_t cross, int64_t dot, long double bound) {
+    double c = static_cast<double>(cross), d = static_cast<double>(dot);
+    if (d <= 0) return c == 0 && d == 0;
+    if (std::fabs(c) >= d) return false;
+    if (std::fabs(c) <= 0.99 * d) return true;
+    return std::fabs(atan2_of(c, d)) < bound;
+}
+
+// 1 when dead < angle < bound, -1 when -bound < angle < -dead, else 0; for a bound within 10^-8
+// below pi/4 and a dead zone near 10^-9.
+inline int32_t side_of(int64_t cross, int64_t dot, long double bound, long double dead) {
+    double c = static_cast<double>(cross), d = static_cast<double>(dot);
+    if (d <= 0 || std::fabs(c) >= d) return 0;
+    double ratio = std::fabs(c) / d;
+    long double angle;
+    if (ratio <= 0.99 && ratio >= 2 * static_cast<double>(dead)) angle = 0.5L;  // plainly inside
+    else if (ratio <= 0.5 * static_cast<double>(dead)) angle = 0;                // plainly in the dead zone
+    else angle = std::fabs(atan2_of(c, d));
+    if (!(dead < angle && angle < bound)) return 0;
+    return c > 0 ? 1 : -1;
 }
 
 // One printed step: ccw side, end, cw side, 0-based.

@@ -24,17 +24,10 @@ inline int64_t dist2(Point<int64_t> a, Point<int64_t> b) {
     return dx * dx + dy * dy;
 }
 
-// The radial test |angleBetween(p, q)| < thr with thr within 10^-8 below pi/4. atan2 is only
-// evaluated in the band where the products' ratio is near 1: for |cross| <= 0.99 dot the angle is
-// at most 0.7804, and for |cross| >= dot > 0 or dot <= 0 (unless both are 0, angle 0) it is at
-// least pi/4, so the answer is the same as atan2's.
+// The radial test |angleBetween(p, q)| < thr.
 template <class Row>
 bool radial(Point<int64_t> p, Point<int64_t> q) {
-    double cross = static_cast<double>(p.x * q.y - p.y * q.x), dot = static_cast<double>(p.x * q.x + p.y * q.y);
-    if (dot <= 0) return cross == 0 && dot == 0;
-    if (std::fabs(cross) >= dot) return false;
-    if (std::fabs(cross) <= 0.99 * dot) return true;
-    return std::fabs(std::atan2(static_cast<long double>(cross), static_cast<long double>(dot))) < topo_thr<Row>;
+    return within_quarter_turn(p.x * q.y - p.y * q.x, p.x * q.x + p.y * q.y, topo_thr<Row>);
 }
 
 // The direction of d in [0, 2pi): one rounding to double of atan2, plus 2pi when negative.
