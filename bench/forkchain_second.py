@@ -1,6 +1,6 @@
 """The step-graph fork chain family: forkchain-toposort and its long double twin on n = 2*10^5,
 m = 4*10^5 (a tree of forked steps, and uniform points with random segments),
-forkchain-pairwise on hubs of out-degree a few thousand, forkchain-exhaustive on n = 12 to 16."""
+forkchain-pairwise on hubs of out-degree a few thousand, forkchain-exhaustive on complete graphs of n = 12 to 16."""
 
 import math
 
@@ -83,12 +83,18 @@ def hubs(count, degree):
     return generate
 
 
-def dense_small(n):
-    """Points around s, every vertex joined to most others: many chains to try."""
+def layers(n):
+    """Layers of three points along the x axis (one on the axis, two beside it and nearer to s),
+    every pair of vertices joined: every vertex has forks towards most later ones."""
     def generate(rng):
-        points = [(0, 0)] + [(rng.randint(1, 60), rng.randint(-30, 30)) for _ in range(n - 1)]
-        segments = [(a, b) for a in range(1, n + 1) for b in range(a + 1, n + 1) if rng.random() < 0.7]
-        return instance(points, segments)
+        points, k = [(0, 0)], 1
+        while len(points) < n:
+            points += [(10 * k + rng.randint(-1, 1), rng.randint(-1, 1)),
+                       (10 * k - 4 + rng.randint(-1, 1), 3 + rng.randint(0, 2)),
+                       (10 * k - 4 + rng.randint(-1, 1), -3 - rng.randint(0, 2))]
+            k += 1
+        points = points[:n]
+        return instance(points, [(a, b) for a in range(1, n + 1) for b in range(a + 1, n + 1)])
     return generate
 
 
@@ -101,5 +107,5 @@ def cases():
     out.append(Case("forkchain-pairwise", "hubs 8 x degree 3000", hubs(8, 3000), "fast"))
     out.append(Case("forkchain-pairwise", "hubs 2 x degree 6000", hubs(2, 6000), "fast"))
     for n in (12, 14, 16):
-        out.append(Case("forkchain-exhaustive", f"dense n={n}", dense_small(n), "fast"))
+        out.append(Case("forkchain-exhaustive", f"complete layers n={n}", layers(n), "fast"))
     return out

@@ -21,11 +21,6 @@ static std::string decimal(int128 value) {
     return negative ? "-" + digits : digits;
 }
 
-static int64_t dist2(Point<int64_t> a, Point<int64_t> b) {
-    int64_t dx = b.x - a.x, dy = b.y - a.y;
-    return dx * dx + dy * dy;
-}
-
 static int64_t cross(Point<int64_t> p, Point<int64_t> q) { return p.x * q.y - p.y * q.x; }
 static int64_t dot(Point<int64_t> p, Point<int64_t> q) { return p.x * q.x + p.y * q.y; }
 

@@ -23,6 +23,11 @@ Point<T> operator-(Point<T> p, Point<T> q) {
     return {p.x - q.x, p.y - q.y};
 }
 
+inline int64_t dist2(Point<int64_t> a, Point<int64_t> b) {
+    int64_t dx = b.x - a.x, dy = b.y - a.y;
+    return dx * dx + dy * dy;
+}
+
 // A step candidate: squared length, target, and the far ends of its ccw and cw side edges.
 struct edge {
     int64_t len2;

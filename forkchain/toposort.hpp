@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "forkchain/topo_common.hpp"
@@ -18,11 +19,6 @@ template <class Row>
 inline constexpr long double topo_thr = 0.25L * static_cast<long double>(Row::pi) - topo_eps<Row>;
 template <class Row>
 inline constexpr typename Row::Angle topo_two_pi = Row::pi + Row::pi;
-
-inline int64_t dist2(Point<int64_t> a, Point<int64_t> b) {
-    int64_t dx = b.x - a.x, dy = b.y - a.y;
-    return dx * dx + dy * dy;
-}
 
 // The radial test |angleBetween(p, q)| < thr.
 template <class Row>
