@@ -1,0 +1,1 @@
+from forkchain_second import cases  # noqa: F401

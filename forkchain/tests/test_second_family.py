@@ -1,0 +1,145 @@
+"""The step-graph fork chain family (forkchain-toposort, -toposort-longdouble, -pairwise,
+-exhaustive): stated examples and edge cases as golden tables, per program where the rules
+differ, and bad input."""
+
+import sys
+
+from harness import Case, Checker
+from second_family_model import text
+
+TOPOSORT = ["forkchain-toposort", "forkchain-toposort-longdouble"]
+PAIRWISE = ["forkchain-pairwise"]
+EXHAUSTIVE = ["forkchain-exhaustive"]
+ALL = TOPOSORT + PAIRWISE + EXHAUSTIVE
+
+FAN = [(0, 0), (10, 0), (5, 2), (5, -2)]
+FAN_SEGMENTS = [(1, 2), (1, 3), (1, 4)]
+STRAIGHT = FAN + [(20, 0), (15, 2), (15, -2)]
+STRAIGHT_SEGMENTS = FAN_SEGMENTS + [(2, 5), (2, 6), (2, 7)]
+SHORT_FAN = [(0, 0), (10, 0), (3, 2), (3, -2)]
+WIDE = [(-1000000000, 0), (1000000000, 0)]
+# s -> 2 with sides 3 and 4, then two continuations of equal total from 2, to 5 and to 6.
+TIE = SHORT_FAN + [(18, -1), (17, -4), (15, 3), (12, -5)]
+# Two points of a segment away from s, each with a fork towards the other: a cycle of steps.
+CYCLE = [(0, 0), (10, 0), (20, 0), (15, 3), (15, -3)]
+CYCLE_SEGMENTS = [(2, 3), (2, 4), (2, 5), (3, 4), (3, 5)]
+ZIGZAG = """13 12 1 -1000000000 0 999000000 -200000 -499000000 200000 998000000 -400000
+-498000000 400000 -44633949 295424624 -44693082 -295615787 899000002 -181646 900998651 19693102
+-399000006 166609 -401001313 -19706213 898000011 -353222 900003980 19519340
+1 2 2 3 3 4 4 5 1 6 1 7 2 8 2 9 3 10 3 11 4 12 4 13
+"""
+
+EMPTY = "0 0\n"
+
+GOLDEN = {
+    tuple(ALL): [
+        Case("fan: one step with both sides", text(FAN, FAN_SEGMENTS), "1 100\n3 2 4\n"),
+        Case("straight on along the ray", text(STRAIGHT, STRAIGHT_SEGMENTS), "2 200\n3 2 4\n6 5 7\n"),
+        Case("shorter fan", text(SHORT_FAN, FAN_SEGMENTS), "1 100\n3 2 4\n"),
+        Case("nothing after the last segment is read", text(FAN, FAN_SEGMENTS) + "junk -", "1 100\n3 2 4\n"),
+        Case("m = 0", "1 0 1\n5 5\n", EMPTY),
+        Case("n = 1 with a loop", "1 1 1\n0 0\n1 1\n", EMPTY),
+        Case("start with one segment", text([(0, 0), (5, 0)], [(1, 2)]), EMPTY),
+        Case("start with two segments", text(SHORT_FAN, [(1, 2), (1, 3)]), EMPTY),
+        Case("sides exactly 45 degrees off", text([(0, 0), (10, 0), (5, 5), (5, -5)], FAN_SEGMENTS), EMPTY),
+        Case("sides collinear with the step", text([(0, 0), (10, 0), (5, 0), (-5, 0)], FAN_SEGMENTS), EMPTY),
+        Case("start not the first vertex", text([(10, 0), (0, 0), (3, 2), (3, -2)], [(2, 1), (3, 2), (2, 4)], 2),
+             "1 100\n3 1 4\n"),
+    ],
+    tuple(TOPOSORT + PAIRWISE): [
+        Case("sides as long as the step", text([(0, 0), (10, 0), (8, 6), (8, -6)], FAN_SEGMENTS), "1 100\n3 2 4\n"),
+    ],
+    tuple(TOPOSORT): [
+        Case("the shorter of two ccw sides",
+             text(SHORT_FAN + [(2, 1)], [(1, 2), (1, 5), (1, 3), (1, 4)]), "1 100\n5 2 4\n"),
+        Case("equal lengths: the side farthest from the step",
+             text([(0, 0), (10, 0), (8, 1), (7, 4), (8, -1), (7, -4)], [(1, 2), (1, 4), (1, 3), (1, 6), (1, 5)]),
+             "1 100\n4 2 6\n"),
+        Case("a zero-length segment is a cw side in the x direction",
+             text([(0, 0), (10, 5), (5, 5)], [(1, 2), (1, 3), (1, 1)]), "1 125\n3 2 1\n"),
+        Case("equal continuations: the greater index",
+             text(TIE, FAN_SEGMENTS + [(2, 5), (2, 6), (2, 7), (2, 8)]), "2 165\n3 2 4\n5 6 8\n"),
+        Case("equal continuations: the greater index, other order",
+             text(TIE, FAN_SEGMENTS + [(2, 6), (2, 5), (2, 7), (2, 8)]), "2 165\n3 2 4\n7 5 6\n"),
+        Case("a turn of 63 degrees leaves the radial cone",
+             text(SHORT_FAN + [(15, 10), (15, 5), (10, 5)], FAN_SEGMENTS + [(2, 5), (2, 6), (2, 7)]),
+             "1 100\n3 2 4\n"),
+        Case("a step into a fork cycle of the pairwise rules",
+             text(CYCLE + [(6, 2), (6, -2)], CYCLE_SEGMENTS + [(1, 2), (1, 6), (1, 7)]), "2 200\n6 2 7\n4 3 5\n"),
+    ],
+    ("forkchain-toposort",): [
+        Case("sides between the two thresholds", text(WIDE + [(0, 999999999), (0, -999999999)], FAN_SEGMENTS),
+             "1 4000000000000000000\n3 2 4\n"),
+        Case("sides 5e-10 off the step", text(WIDE + [(999999999, 1), (999999999, -1)], FAN_SEGMENTS),
+             "1 4000000000000000000\n3 2 4\n"),
+    ],
+    ("forkchain-toposort-longdouble",): [
+        Case("sides between the two thresholds", text(WIDE + [(0, 999999999), (0, -999999999)], FAN_SEGMENTS), EMPTY),
+        Case("sides 5e-10 off the step", text(WIDE + [(999999999, 1), (999999999, -1)], FAN_SEGMENTS), EMPTY),
+    ],
+    tuple(PAIRWISE): [
+        Case("the last of two ccw sides in list order",
+             text(SHORT_FAN + [(2, 1)], [(1, 2), (1, 5), (1, 3), (1, 4)]), "1 100\n3 2 4\n"),
+        Case("the last of two ccw sides in list order, other order",
+             text(SHORT_FAN + [(2, 1)], [(1, 2), (1, 3), (1, 5), (1, 4)]), "1 100\n5 2 4\n"),
+        Case("equal lengths: the last in list order",
+             text([(0, 0), (10, 0), (8, 1), (7, 4), (8, -1), (7, -4)], [(1, 2), (1, 4), (1, 3), (1, 6), (1, 5)]),
+             "1 100\n3 2 5\n"),
+        Case("a zero-length segment is no side", text([(0, 0), (10, 5), (5, 5)], [(1, 2), (1, 3), (1, 1)]), EMPTY),
+        Case("a segment subtending 33.7 degrees at s continues",
+             text(SHORT_FAN + [(15, 10), (15, 5), (10, 5)], FAN_SEGMENTS + [(2, 5), (2, 6), (2, 7)]),
+             "2 225\n3 2 4\n7 5 6\n"),
+        Case("a cycle of steps away from s", text(CYCLE, CYCLE_SEGMENTS), EMPTY),
+        Case("a step into a cycle of steps ends there",
+             text(CYCLE + [(6, 2), (6, -2)], CYCLE_SEGMENTS + [(1, 2), (1, 6), (1, 7)]), "1 100\n6 2 7\n"),
+        Case("a zig-zag total above 2^63 - 1", ZIGZAG,
+             "4 10719031200000000000\n6 2 7\n8 3 9\n10 4 11\n12 5 13\n"),
+    ],
+    tuple(EXHAUSTIVE): [
+        Case("sides as long as the step", text([(0, 0), (10, 0), (8, 6), (8, -6)], FAN_SEGMENTS), EMPTY),
+        Case("a collinear side candidate", text([(0, 0), (2, 2), (1, 1), (2, 1)], FAN_SEGMENTS), EMPTY),
+        Case("a zero-length segment is no side", text([(0, 0), (10, 5), (5, 5)], [(1, 2), (1, 3), (1, 1)]), EMPTY),
+        Case("a step into a fork cycle of the pairwise rules",
+             text(CYCLE + [(6, 2), (6, -2)], CYCLE_SEGMENTS + [(1, 2), (1, 6), (1, 7)]), "2 200\n6 2 7\n4 3 5\n"),
+    ],
+}
+
+LIMITS = "-1000000000..1000000000"
+BAD = {
+    tuple(ALL): [
+        Case("empty input", "", "", 1, "n: input ends early"),
+        Case("n is not a number", "x", "", 1, "n: the token is not a 32-bit signed integer"),
+        Case("n = 0", "0 0 1\n", "", 1, "n = 0 must be at least 1"),
+        Case("negative m", "2 -1 1\n", "", 1, "m = -1 must be at least 0"),
+        Case("s above n", "2 0 3\n", "", 1, "s = 3 is outside 1..2"),
+        Case("s = 0", "2 0 0\n", "", 1, "s = 0 is outside 1..2"),
+        Case("points end early", "2 1 1\n0 0\n5\n", "", 1, "point 2: y: input ends early"),
+        Case("segments end early", "2 1 1\n0 0\n5 5\n1\n", "", 1, "segment 1: b: input ends early"),
+        Case("segment end above n", "2 2 1\n0 0\n5 5\n1 2\n1 3\n", "", 1, "segment 2: b = 3 is outside 1..2"),
+        Case("segment end 0", "2 1 1\n0 0\n5 5\n0 2\n", "", 1, "segment 1: a = 0 is outside 1..2"),
+        Case("x beyond 10^9", "2 0 1\n1000000001 0\n0 0\n", "", 1, f"point 1: x = 1000000001 is outside {LIMITS}"),
+        Case("y below -10^9", "2 0 1\n0 0\n0 -1000000001\n", "", 1, f"point 2: y = -1000000001 is outside {LIMITS}"),
+        Case("bad segment token", "2 1 1\n0 0\n5 5\n1 b\n", "", 1, "segment 1: b: the token is not a 32-bit signed integer"),
+    ],
+    tuple(TOPOSORT + PAIRWISE): [
+        Case("bad coordinate token", "1 0 1\n5x 0\n", "", 1, "point 1: x: the token is not a 64-bit signed integer"),
+        Case("coordinate beyond 32 bits", "1 0 1\n3000000000 0\n", "", 1, f"point 1: x = 3000000000 is outside {LIMITS}"),
+    ],
+    tuple(EXHAUSTIVE): [
+        Case("bad coordinate token", "1 0 1\n5x 0\n", "", 1, "point 1: x: the token is not a 32-bit signed integer"),
+        Case("coordinate beyond 32 bits", "1 0 1\n3000000000 0\n", "", 1,
+             "point 1: x: the number is outside the range of a 32-bit signed integer"),
+    ],
+}
+
+
+def main():
+    checker = Checker()
+    for table in (GOLDEN, BAD):
+        for programs, cases in table.items():
+            checker.golden(programs, cases)
+    return checker.finish()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

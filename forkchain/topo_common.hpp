@@ -1,0 +1,163 @@
+// What the four programs of the step-graph fork chain family share: checked reading of n, m, s,
+// the points and the segments (1-based in the input, 0-based here), the step record `edge`,
+// Kahn's order of the step graph and the answer lines. Linear in the input.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/checked_input.hpp"
+
+template <class T>
+struct Point {
+    T x, y;
+};
+
+template <class T>
+Point<T> operator-(Point<T> p, Point<T> q) {
+    return {p.x - q.x, p.y - q.y};
+}
+
+inline int64_t dist2(Point<int64_t> a, Point<int64_t> b) {
+    int64_t dx = b.x - a.x, dy = b.y - a.y;
+    return dx * dx + dy * dy;
+}
+
+// A step candidate: squared length, target, and the far ends of its ccw and cw side edges.
+struct edge {
+    int64_t len2;
+    int32_t to, ccw, cw;
+};
+
+// One list per vertex, stored back to back: list v is items[start[v] .. start[v + 1]).
+template <class T>
+struct Lists {
+    std::vector<int32_t> start{0};
+    std::vector<T> items;
+    // Appends list by list: close() ends the current vertex's list.
+    void close() { start.push_back(int32_t(items.size())); }
+    std::span<const T> operator[](int32_t v) const { return {items.data() + start[v], items.data() + start[v + 1]}; }
+    int32_t size(int32_t v) const { return start[v + 1] - start[v]; }
+};
+
+// Builds lists from (vertex, item) appends made in any vertex order; each list keeps the order
+// of its appends (a stable counting sort).
+template <class T>
+Lists<T> group_by_vertex(int32_t n, const std::vector<std::pair<int32_t, T>>& appends) {
+    Lists<T> lists;
+    lists.start.assign(n + 1, 0);
+    for (const auto& [v, item] : appends) lists.start[v + 1]++;
+    for (int32_t v = 0; v < n; v++) lists.start[v + 1] += lists.start[v];
+    lists.items.resize(appends.size());
+    std::vector<int32_t> next(lists.start.begin(), lists.start.end() - 1);
+    for (const auto& [v, item] : appends) lists.items[next[v]++] = item;
+    return lists;
+}
+
+struct Header {
+    int32_t n, m, s;  // s 0-based
+};
+
+inline Header read_header() {
+    int32_t n = read<int32_t>("n");
+    if (n < 1) stop("n = ", n, " must be at least 1");
+    int32_t m = read<int32_t>("m");
+    if (m < 0) stop("m = ", m, " must be at least 0");
+    int32_t s = read<int32_t>("s");
+    if (s < 1 || s > n) stop("s = ", s, " is outside 1..", n);
+    return {n, m, s - 1};
+}
+
+// Coordinates beyond 10^9 could overflow the 64-bit products, so they are refused.
+inline constexpr int64_t coordinate_limit = 1000000000;
+
+// The points grow as they are read, so a short input stops before a large allocation.
+template <class T>
+std::vector<Point<T>> read_points(int32_t n) {
+    std::vector<Point<T>> P;
+    for (int32_t i = 1; i <= n; i++) {
+        T c[2];
+        for (int32_t k = 0; k < 2; k++) {
+            const char* name = k == 0 ? "x" : "y";
+            c[k] = read<T>([=] { return "point " + std::to_string(i) + ": " + name; });
+            if (c[k] < -coordinate_limit || c[k] > coordinate_limit)
+                stop("point ", i, ": ", name, " = ", c[k], " is outside -", coordinate_limit, "..", coordinate_limit);
+        }
+        P.push_back({c[0], c[1]});
+    }
+    return P;
+}
+
+// Segment k (1-based in messages), as two 0-based vertex numbers.
+inline std::pair<int32_t, int32_t> read_segment(int32_t k, int32_t n) {
+    int32_t ends[2];
+    for (int32_t e = 0; e < 2; e++) {
+        const char* name = e == 0 ? "a" : "b";
+        ends[e] = read<int32_t>([=] { return "segment " + std::to_string(k) + ": " + name; });
+        if (ends[e] < 1 || ends[e] > n) stop("segment ", k, ": ", name, " = ", ends[e], " is outside 1..", n);
+    }
+    return {ends[0] - 1, ends[1] - 1};
+}
+
+// Kahn's order of the step graph: the vertices of in-degree 0 in increasing order, then each
+// vertex once its last in-edge is taken. Vertices on or behind a cycle never enter it.
+inline std::vector<int32_t> topo_order(const Lists<int32_t>& dagAdj) {
+    int32_t n = int32_t(dagAdj.start.size()) - 1;
+    std::vector<int32_t> indeg(n, 0);
+    for (int32_t v : dagAdj.items) indeg[v]++;
+    std::vector<int32_t> ts;
+    for (int32_t v = 0; v < n; v++)
+        if (indeg[v] == 0) ts.push_back(v);
+    for (size_t k = 0; k < ts.size(); k++)
+        for (int32_t v : dagAdj[ts[k]])
+            if (--indeg[v] == 0) ts.push_back(v);
+    return ts;
+}
+
+// Angle tests on atan2(cross, dot) of the products converted to double, evaluated in long
+// double. atan2 is only called where the answer could depend on it: for |cross| <= 0.99 dot the
+// angle is at most 0.7804, for |cross| >= dot > 0 it is at least pi/4, for dot <= 0 at least pi/2
+// (or exactly 0 when both are 0), and near 0 it lies within a factor 1 +- 10^-17 of cross / dot.
+inline long double atan2_of(double cross, double dot) {
+    return std::atan2(static_cast<long double>(cross), static_cast<long double>(dot));
+}
+
+// |angle| < bound, for a bound within 10^-8 below pi/4.
+inline bool within_quarter_turn(int64_t cross, int64_t dot, long double bound) {
+    double c = static_cast<double>(cross), d = static_cast<double>(dot);
+    if (d <= 0) return c == 0 && d == 0;
+    if (std::fabs(c) >= d) return false;
+    if (std::fabs(c) <= 0.99 * d) return true;
+    return std::fabs(atan2_of(c, d)) < bound;
+}
+
+// 1 when dead < angle < bound, -1 when -bound < angle < -dead, else 0; for a bound within 10^-8
+// below pi/4 and a dead zone near 10^-9.
+inline int32_t side_of(int64_t cross, int64_t dot, long double bound, long double dead) {
+    double c = static_cast<double>(cross), d = static_cast<double>(dot);
+    if (d <= 0 || std::fabs(c) >= d) return 0;
+    double ratio = std::fabs(c) / d;
+    long double angle;
+    if (ratio <= 0.99 && ratio >= 2 * static_cast<double>(dead)) angle = 0.5L;  // plainly inside
+    else if (ratio <= 0.5 * static_cast<double>(dead)) angle = 0;                // plainly in the dead zone
+    else angle = std::fabs(atan2_of(c, d));
+    if (!(dead < angle && angle < bound)) return 0;
+    return c > 0 ? 1 : -1;
+}
+
+// One printed step: ccw side, end, cw side, 0-based.
+struct ChainStep {
+    int32_t ccw, to, cw;
+};
+
+// The answer: steps and total on the first line, then one line per step, 1-based.
+template <class Total>
+void write_chain(const std::vector<ChainStep>& steps, const Total& total) {
+    std::cout << uint32_t(steps.size()) << " " << total << "\n";
+    for (const ChainStep& step : steps) std::cout << step.ccw + 1 << " " << step.to + 1 << " " << step.cw + 1 << "\n";
+}
