@@ -78,26 +78,27 @@ struct ExactTests {
 // holds for a prefix of states, and l..r (inclusive) is exactly the states turning strictly less
 // than 45 degrees either way.
 
-// First index whose turn is above -45 degrees; |states| when none, 0 for an empty list.
-inline int32_t out_edge_bin_search_l(const std::vector<ForkState>& states, const std::vector<Point>& points,
-                                     Point p, const Point& q) {
+// The end of the prefix of states whose continuation from p->q satisfies `holds`.
+template <bool (*holds)(Point, Point, Point, Point)>
+int32_t turn_prefix_end(const std::vector<ForkState>& states, const std::vector<Point>& points, Point p,
+                        const Point& q) {
     int32_t lo = -1, hi = static_cast<int32_t>(states.size());
     while (hi - lo > 1) {
         int32_t mid = (lo + hi) / 2;
-        if (is_angle_leq_npid4(p, q, q, points[states[mid].target])) lo = mid;
+        if (holds(p, q, q, points[states[mid].target])) lo = mid;
         else hi = mid;
     }
     return hi;
 }
 
+// First index whose turn is above -45 degrees; |states| when none, 0 for an empty list.
+inline int32_t out_edge_bin_search_l(const std::vector<ForkState>& states, const std::vector<Point>& points,
+                                     Point p, const Point& q) {
+    return turn_prefix_end<is_angle_leq_npid4>(states, points, p, q);
+}
+
 // Last index whose turn is below +45 degrees; -1 when none.
 inline int32_t out_edge_bin_search_r(const std::vector<ForkState>& states, const std::vector<Point>& points,
                                      Point p, const Point& q) {
-    int32_t lo = -1, hi = static_cast<int32_t>(states.size());
-    while (hi - lo > 1) {
-        int32_t mid = (lo + hi) / 2;
-        if (is_angle_le_pid4(p, q, q, points[states[mid].target])) lo = mid;
-        else hi = mid;
-    }
-    return lo;
+    return turn_prefix_end<is_angle_le_pid4>(states, points, p, q) - 1;
 }
