@@ -3,6 +3,7 @@
 // the jump of alpha at the downward direction. out[s] sorted, at least 2 entries. O(d log d).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,7 +30,7 @@ RootStep root_stage_windows(const Graph& g, const ChainMemo& memo) {
     const Point S = P[g.s];
     set_window<Key> ccw, cw;
     // The out-edges at the end of out[s] that lie within 45 degrees clockwise of the first step.
-    for (size_t i = 1; i < edges.size(); i++)
+    for (std::size_t i = 1; i < edges.size(); i++)
         if (Tests::cw_side(S, P[edges[0].to], P[edges[i].to])) cw.push(edges[i].key());
     RootStep best;
     sweep_sides<Tests>(g, g.s, ccw, cw, true, same_way_stops,

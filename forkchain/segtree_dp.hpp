@@ -3,6 +3,7 @@
 // Build O(size) with size the least power of two above the count; ssum O(log size).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,8 +22,8 @@ struct SegTreeDP {
 
     explicit SegTreeDP(const std::vector<ForkState>& states) {
         while (size <= static_cast<int32_t>(states.size())) size *= 2;
-        nodes.assign(2 * static_cast<size_t>(size), neutral);
-        for (size_t k = 0; k < states.size(); k++) nodes[size - 1 + k] = states[k];
+        nodes.assign(2 * static_cast<std::size_t>(size), neutral);
+        for (std::size_t k = 0; k < states.size(); k++) nodes[size - 1 + k] = states[k];
         for (int32_t i = size - 2; i >= 0; i--) nodes[i] = merge(nodes[2 * i + 1], nodes[2 * i + 2]);
     }
 

@@ -16,7 +16,7 @@ import re
 from dataclasses import dataclass
 from typing import Dict, Iterator, List, Optional, Tuple
 
-from harness import Case
+from harness import Case, run, show
 
 Pt = Tuple[int, int]
 
@@ -246,17 +246,20 @@ def parse_answer(output) -> Tuple[Optional[Tuple[int, int, List[Tuple[int, int, 
     return (count, total, steps), None
 
 
-def check_answer(inst: Instance, output, sides_rule: str = "smallest") -> List[str]:
+def check_answer(inst: Instance, output, sides_rule: str = "smallest", optimal: bool = True) -> List[str]:
     """What is wrong with a program's output for inst: the chain must be a fork chain, the total the
-    sum of its squared step lengths and the largest of all fork chains. sides_rule "smallest": each
-    printed side is the smallest (squared length, vertex) candidate of its step; "any": any candidate."""
+    sum of its squared step lengths and (optimal) the largest of all fork chains. sides_rule
+    "smallest": each printed side is the smallest (squared length, vertex) candidate of its step;
+    "any": any candidate."""
     answer, error = parse_answer(output)
     if error:
         return [error]
     count, total, steps = answer
-    best = best_total(inst)
+    best = best_total(inst) if optimal else None
     if count == 0:
-        return [] if total == 0 and best == 0 else [f"empty answer {total}, but a fork chain has total {best}"]
+        if total != 0 or (optimal and best != 0):
+            return [f"empty answer with total {total}, but the best fork chain has total {best}"]
+        return []
     out = forward_edges(inst)
     problems = []
     chain = [inst.s] + [end for _, end, _ in steps]
@@ -279,7 +282,7 @@ def check_answer(inst: Instance, output, sides_rule: str = "smallest") -> List[s
             problems.append(f"step {i + 1}: sides {ccw + 1}, {cw + 1}, the smallest are {a + 1}, {b + 1}")
     if total != chain_total(inst, chain):
         problems.append(f"total {total}, but the steps sum to {chain_total(inst, chain)}")
-    if total != best:
+    if optimal and total != best:
         problems.append(f"total {total}, but a fork chain has total {best}")
     return problems
 
@@ -319,3 +322,18 @@ def model_cases() -> List[Case]:
              "1 2\n1 3\n", "0 0\n"),
         Case("single out-edge at s", "3 2 1\n0 0\n10 0\n5 1\n1 2\n2 3\n", "0 0\n"),
     ]
+
+
+def check_against_model(checker, programs: List[str], count: int, seed: int, zero_length: bool = False,
+                        sides_rule: str = "smallest", optimal: bool = True, name: str = "model") -> None:
+    """Runs every program on `count` random instances and checks each answer with check_answer."""
+    rng = random.Random(seed)
+    instances = [random_instance(rng, zero_length=zero_length) for _ in range(count)]
+    jobs = [(p, i, inst, checker.pool.submit(run, p, format_instance(inst)))
+            for i, inst in enumerate(instances) for p in programs]
+    for program, i, inst, job in jobs:
+        got = job.result()
+        problems = check_answer(inst, got.stdout, sides_rule, optimal) if got.status == 0 and not got.stderr \
+            else [f"status {got.status}, stderr {show(got.stderr)!r}"]
+        checker.check(not problems, f"{program}: {name} seed {seed} #{i}",
+                      f"input {format_instance(inst)!r}\noutput {show(got.stdout)!r}\n" + "; ".join(problems))
