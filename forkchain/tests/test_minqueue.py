@@ -32,6 +32,16 @@ COMPASS = [(0, 0), (0, -10), (1, -8), (-1, -8), (-10, 0), (-8, -1), (-8, 1), (0,
            (10, 0), (8, 1), (8, -1)]
 
 
+# s -> 2 -> 3 along (10, 0) then (10, 3), each with its sides; third_step adds 3 -> 8 with the sides 9, 10.
+BENT = [(0, 0), (10, 0), (20, 3), (8, 1), (8, -1), (15, 3), (15, -1)]
+BENT_SEGMENTS = [(1, 2), (1, 4), (1, 5), (2, 3), (2, 6), (2, 7)]
+
+
+def third_step(step, ccw, cw):
+    moved = [(20 + x, 3 + y) for x, y in (step, ccw, cw)]
+    return inst(BENT + moved, BENT_SEGMENTS + [(3, 8), (3, 9), (3, 10)])
+
+
 def star(*groups):
     return [(1, v) for group in groups for v in group]
 
@@ -76,6 +86,12 @@ GOLDEN = [
          inst(COMPASS[:4], star(range(2, 5))), "1 100\n3 2 4\n"),
     Case("the first step, its cw side at the end of out[s]",
          inst([(0, 0), (2, -10), (3, -8), (-1, -9)], star(range(2, 5))), "1 104\n3 2 4\n"),
+    # The third step turns from the second and leaves the ray s -> 3 at different angles.
+    Case("a turn of exactly -45 degrees is not taken", third_step((13, -7), (5, -1), (3, -4)), "2 209\n4 2 5\n6 3 7\n"),
+    Case("a turn just inside -45 degrees", third_step((13, -6), (5, -1), (3, -4)), "3 414\n4 2 5\n6 3 7\n9 8 10\n"),
+    Case("exactly 45 degrees off the ray from s: no state", third_step((17, 23), (2, 5), (5, 4)),
+         "2 209\n4 2 5\n6 3 7\n"),
+    Case("just inside 45 degrees off the ray", third_step((17, 22), (2, 5), (5, 4)), "3 982\n4 2 5\n6 3 7\n9 8 10\n"),
     Case("a repeated segment repeats nothing",
          inst(TWO_STEPS, [(1, 2), (1, 3), (1, 3), (1, 4), (2, 1), (2, 5), (2, 6), (2, 7), (2, 6)]),
          "2 200\n3 2 4\n6 5 7\n"),
