@@ -79,6 +79,19 @@ EQUAL_SIDES = instance(FAN + [(20, 0), (18, -1), (17, -4), (17, 4), (18, 1)],
 # At v: the step to 5 = (40, 24), 38.7 degrees off the ray; 6 points back from v (theta 152.6 from
 # the step) and 7 lies 60.5 degrees clockwise of it, 8 22.3 degrees counter-clockwise.
 FAR_BEHIND = instance(FAN + [(40, 24), (-10, -4), (30, -8), (15, 9)], FAN_SEGMENTS + [(2, 5), (2, 6), (2, 7), (2, 8)])
+# s->2->5, then 5->8 turning 31 degrees from 2->5 but 48 degrees off the ray s->5.
+RADIAL_NOT_TURN = instance([(0, 0), (10, 0), (5, 3), (5, -3), (20, 8), (14, 8), (19, 2), (24, 19), (20, 18), (27, 16)],
+                           [(1, 2), (1, 3), (1, 4), (2, 5), (2, 6), (2, 7), (5, 8), (5, 9), (5, 10)])
+# Coordinates near 10^9: the last step turns (below: points off the ray) a hair under 45 degrees,
+# dot = cross + 1 ~ 2.4e16 (1.3e16), so the exact tests pass it while both products round to one
+# double and the floating angle is exactly 0.7853981633974483, outside the window.
+HAIR_TURN = instance([(0, 0), (100000000, 173205081), (287938524, 241609110), (359052511, 394113548),
+                      (27783708, 157569241), (122567111, 102846018), (222567111, 276051099), (260000000, 173205081),
+                      (299671083, 375712879), (383126427, 336797013)],
+                     [(1, 2), (2, 3), (3, 4), (1, 5), (1, 6), (2, 7), (2, 8), (3, 9), (3, 10)])
+HAIR_RADIAL = instance([(0, 0), (259807621, 150000000), (275294602, 207798200), (154269026, 183850666),
+                        (236353861, 41675563), (255635503, 197687521), (287264541, 189212546)],
+                       [(1, 2), (2, 3), (1, 4), (1, 5), (2, 6), (2, 7)])
 # Sides exactly as long as the step (or one unit shorter), at s and at v.
 def equal_length_at_s(y):
     return instance([(0, 0), (10, 0), (8, y), (8, -y)], [(1, 2), (1, 3), (1, 4)])
@@ -131,6 +144,11 @@ GOLDEN = (
     + golden("step 42 degrees off the ray", radial((20, 9)), answer(281, "3 2 4", "6 5 7"))
     + golden("continuation turning exactly -45 degrees", with_segments(TURN45), answer(216, "3 2 4", "6 5 7"))
     + golden("continuation turning exactly +45 degrees", mirrored(with_segments(TURN45)), answer(216, "4 2 3", "7 5 6"))
+    + golden("continuation passing the turn test but not the radial test", RADIAL_NOT_TURN, answer(264, "3 2 4", "6 5 7"))
+    + golden("turn a hair under 45 degrees", HAIR_TURN, answer(108314802827679991, "5 2 6", "7 3 8", "9 4 10"),
+             float=answer(80000000070947978, "5 2 6", "7 3 8"), rangemin=answer(80000000070947978, "5 2 6", "7 3 8"))
+    + golden("step a hair under 45 degrees off the ray", HAIR_RADIAL, answer(89999999929679641, "4 2 5"),
+             sidescan=answer(93580478433414002, "4 2 5", "6 3 7"), fullscan=answer(93580478433414002, "4 2 5", "6 3 7"))
     + golden("candidate exactly 45 degrees from the step", instance([(0, 0), (10, 0), (5, 5), (5, -2)],
                                                                      [(1, 2), (1, 3), (1, 4)]), answer(0))
     + golden("two continuations of equal cost", EQUAL_COST, answer(201, "3 2 4", "7 6 8"))
@@ -144,6 +162,8 @@ GOLDEN = (
     + golden("sides as long as the step at v", equal_length_at_v(6), answer(200, "3 2 4", "6 5 7"),
              rangemin=answer(100, "3 2 4"))
     + golden("sides shorter than the step at v", equal_length_at_v(5), answer(200, "3 2 4", "6 5 7"))
+    + golden("two first steps of equal total", instance([(0, 0), (10, 1), (10, -1), (7, 4), (7, -4)],
+                                                       [(1, 2), (1, 3), (1, 4), (1, 5)]), answer(101, "4 3 5"))
     + golden("cw range from an edge far behind the step", FAR_BEHIND, answer(100, "3 2 4"),
              rangemin=answer(1576, "3 2 4", "8 5 6"))
     + golden("root look-ahead at an edge in the step's direction", LOOK_AHEAD, answer(185, "4 2 5", "7 6 8"),

@@ -114,6 +114,8 @@ const Point cw20{30, 4};       // theta -27.4
 const Point ahead{70, 48};     // theta 0
 const Point ccw22{15, 9};      // theta 22.3
 const Point ccw60{10, 20};     // theta 51.3: fails the right test
+const Point cw45{64, -6};      // theta exactly -45
+const Point ccw45{16, 54};     // theta exactly +45
 
 TEST(EdgeSearch, SuffixAndPrefix) {
     Fan f({cw60, cw20, ahead, ccw22, ccw60});
@@ -123,6 +125,9 @@ TEST(EdgeSearch, SuffixAndPrefix) {
     EXPECT_EQ(f.r(3, 5), 3);   // from the entry after ccw22: nothing qualifies, lo
     EXPECT_EQ(f.l(-1, 0), 0);  // empty ranges
     EXPECT_EQ(f.r(4, 5), 4);
+    // Exactly 45 degrees either way is outside.
+    EXPECT_EQ(Fan({cw45, cw20, ahead}).l(-1, 2), 1);
+    EXPECT_EQ(Fan({ahead, ccw22, ccw45}).r(0, 3), 1);
 }
 
 TEST(EdgeSearch, WhateverTheHalvingReaches) {
