@@ -1,5 +1,6 @@
 """forkchain: random graphs (n = 2*10^5, m = 4*10^5, and doubled, coordinates up to 10^9), a star
-of 4*10^5 segments around s, and a long fan whose best chain has 20000 steps."""
+of 4*10^5 segments around s (4000 for the quadratic side-scan programs), and a long fan whose best
+chain has 20000 steps."""
 
 from bench import Case
 
@@ -61,5 +62,18 @@ INPUTS = [
 ]
 
 
+# The other programs of the family, with their stream set-up. The side-scan and full-scan programs
+# are quadratic in the out-degree by design: they get a star of a few thousand segments (with the
+# reference beside them for the ratio) in place of the large star.
+VARIANTS = [("forkchain-setwindow", "fast"), ("forkchain-float-turn", "plain"), ("forkchain-rangemin", "plain")]
+SCANS = [("forkchain-sidescan", "plain"), ("forkchain-sidescan-nosync", "fast"), ("forkchain-fullscan", "plain"),
+         ("forkchain-fullscan-nosync", "fast")]
+SMALL_STAR = ("star m=4000", star(4000))
+
+
 def cases():
-    return [Case("forkchain-minqueue", name, generate, "plain") for name, generate in INPUTS]
+    reference = [Case("forkchain-minqueue", name, generate, "plain") for name, generate in INPUTS + [SMALL_STAR]]
+    variants = [Case(program, name, generate, streams) for program, streams in VARIANTS for name, generate in INPUTS]
+    scans = [Case(program, name, generate, streams) for program, streams in SCANS
+             for name, generate in INPUTS + [SMALL_STAR] if not name.startswith("star m=4e5")]
+    return reference + variants + scans
