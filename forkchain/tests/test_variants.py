@@ -310,6 +310,10 @@ def main():
     same_totals(checker, scans, plain, count, seed + 3)
     same_totals(checker, scans, large_plain, count // 2, seed + 9)
     model_checks(checker, scans, check_scan, count, seed + 4, "side scan model", zero_length=True)
+    # With zero-length edges float-turn still writes a fork chain with the shortest sides (a zero-length
+    # edge is in neither window), though not always the best one.
+    model_checks(checker, ["forkchain-float-turn"], lambda inst, out: check_answer(inst, out, optimal=False),
+                 count, seed + 10, "float-turn chain", zero_length=True)
     model_checks(checker, ["forkchain-rangemin"], check_rangemin, 2 * count, seed + 5, "rangemin structure",
                  zero_length=True)
     return checker.finish()
