@@ -166,6 +166,8 @@ GOLDEN = (
                                                        [(1, 2), (1, 3), (1, 4), (1, 5)]), answer(101, "4 3 5"))
     + golden("cw range from an edge far behind the step", FAR_BEHIND, answer(100, "3 2 4"),
              rangemin=answer(1576, "3 2 4", "8 5 6"))
+    + golden("root look-ahead figure alone", instance([(0, 0), (1, -6), (2, -12), (3, -5), (-1, -5)],
+                                                     [(1, 2), (1, 3), (1, 4), (1, 5)]), answer(148, "4 3 5"))
     + golden("root look-ahead at an edge in the step's direction", LOOK_AHEAD, answer(185, "4 2 5", "7 6 8"),
              rangemin=answer(148, "4 3 5"))
 )
