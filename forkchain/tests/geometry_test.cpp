@@ -1,0 +1,116 @@
+// The exact predicates on a table of angles, at small scale and blown up to +-10^9 coordinates,
+// and the two turn-window searches over a vertex's states.
+#include "forkchain/geometry.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+struct AngleCase {
+    const char* name;
+    Point u, v;  // the vectors A->B and C->D
+    // is_angle_in_pid4_0, is_angle_in_0_pid4, is_angle_le_pid4, is_angle_leq_npid4, is_angle_0,
+    // is_angle_in_npid4_pid4
+    bool cw, ccw, le, leq, zero, inside;
+};
+
+const AngleCase angle_cases[] = {
+    {"+45 exactly", {10, 0}, {5, 5}, false, false, false, false, false, false},
+    {"-45 exactly", {10, 0}, {5, -5}, false, false, true, true, false, false},
+    {"between 0 and +45", {10, 0}, {5, 4}, false, true, true, false, false, true},
+    {"between -45 and 0", {10, 0}, {5, -4}, true, false, true, false, false, true},
+    {"same way, shorter", {10, 0}, {3, 0}, false, false, true, false, true, true},
+    {"same way, longer", {1, 1}, {7, 7}, false, false, true, false, true, true},
+    {"opposite", {10, 0}, {-3, 0}, false, false, true, true, false, false},
+    {"+90", {10, 0}, {0, 5}, false, false, false, false, false, false},
+    {"-90", {10, 0}, {0, -5}, false, false, true, true, false, false},
+    {"+135", {10, 0}, {-5, 5}, false, false, false, false, false, false},
+    {"-135", {10, 0}, {-5, -5}, false, false, true, true, false, false},
+    {"-60", {10, 0}, {3, -5}, false, false, true, true, false, false},
+    {"+60", {10, 0}, {3, 5}, false, false, false, false, false, false},
+    {"just inside +45", {10, 0}, {5, 4}, false, true, true, false, false, true},
+    {"rotated frame, +30", {0, 7}, {-2, 4}, false, true, true, false, false, true},
+    {"opposite corners, -90", {1, 1}, {1, -1}, false, false, true, true, false, false},
+    {"zero first vector", {0, 0}, {5, 4}, false, false, true, true, false, false},
+    {"zero second vector", {5, 4}, {0, 0}, false, false, true, true, false, false},
+    {"both zero", {0, 0}, {0, 0}, false, false, true, true, false, false},
+};
+
+void expect_predicates(const AngleCase& c, Point A, Point B, Point C, Point D, const char* scale) {
+    SCOPED_TRACE(std::string(c.name) + ", " + scale);
+    EXPECT_EQ(is_angle_in_pid4_0(A, B, C, D), c.cw);
+    EXPECT_EQ(is_angle_in_0_pid4(A, B, C, D), c.ccw);
+    EXPECT_EQ(is_angle_le_pid4(A, B, C, D), c.le);
+    EXPECT_EQ(is_angle_leq_npid4(A, B, C, D), c.leq);
+    EXPECT_EQ(is_angle_0(A, B, C, D), c.zero);
+    EXPECT_EQ(is_angle_in_npid4_pid4(A, B, C, D), c.inside);
+}
+
+// A start point in the corner opposite the vector's direction, so that start + f * vector stays
+// within +-10^9 while the vector spans up to 2 * 10^9 per coordinate.
+Point corner_for(Point vec) {
+    const int64_t e = 1000000000;
+    return {vec.x >= 0 ? -e : e, vec.y >= 0 ? -e : e};
+}
+
+Point plus(Point p, Point vec, int64_t f) { return {p.x + vec.x * f, p.y + vec.y * f}; }
+
+TEST(Predicates, AngleTable) {
+    for (const AngleCase& c : angle_cases) {
+        Point A{3, -2}, C{-7, 5};
+        expect_predicates(c, A, plus(A, c.u, 1), C, plus(C, c.v, 1), "small");
+        // 2 * 10^9 / 10 per unit of the first vector, 2 * 10^9 / 7 rounded down for the second:
+        // every component reaches about 2 * 10^9 and the products about 8 * 10^18.
+        Point A9 = corner_for(c.u), C9 = corner_for(c.v);
+        expect_predicates(c, A9, plus(A9, c.u, 200000000), C9, plus(C9, c.v, 285714285), "10^9");
+    }
+}
+
+TEST(Predicates, ProductsAtTheCoordinateLimit) {
+    const int64_t e = 1000000000;
+    Point A{-e, -e}, B{e, e}, C{-e, e}, D{e, -e};
+    EXPECT_EQ(vectmp(A, B, C, D), -8 * e * e);
+    EXPECT_EQ(scvmp(A, B, A, B), 8 * e * e);
+    EXPECT_EQ(dist(A, B), 8 * e * e);
+    EXPECT_DOUBLE_EQ(angle(A, B, C, D), -M_PI / 2);
+    EXPECT_EQ(angle(A, A, C, D), 0.0);
+}
+
+std::vector<ForkState> states_to(const std::vector<int32_t>& targets) {
+    std::vector<ForkState> states;
+    for (int32_t t : targets) states.push_back({1, t, -1, -1});
+    return states;
+}
+
+// Previous step (-10, 0) -> (0, 0); targets at turns of about -60, exactly -45, about -27, 0,
+// about 27, exactly 45 and about 60 degrees.
+const std::vector<Point> fan = {{-10, 0}, {0, 0}, {10, -17}, {10, -10}, {10, -5}, {10, 0},
+                                {10, 5},  {10, 10}, {10, 17}};
+
+TEST(TurnSearch, KeepsTheTurnsStrictlyInsideFortyFive) {
+    auto states = states_to({2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(out_edge_bin_search_l(states, fan, fan[0], fan[1]), 2);
+    EXPECT_EQ(out_edge_bin_search_r(states, fan, fan[0], fan[1]), 4);
+    auto straight = states_to({5});
+    EXPECT_EQ(out_edge_bin_search_l(straight, fan, fan[0], fan[1]), 0);
+    EXPECT_EQ(out_edge_bin_search_r(straight, fan, fan[0], fan[1]), 0);
+    auto outside = states_to({2, 3, 7, 8});
+    EXPECT_LT(out_edge_bin_search_r(outside, fan, fan[0], fan[1]), out_edge_bin_search_l(outside, fan, fan[0], fan[1]));
+}
+
+TEST(TurnSearch, EmptyListHasNoContinuation) {
+    std::vector<ForkState> none;
+    EXPECT_EQ(out_edge_bin_search_l(none, fan, fan[0], fan[1]), 0);
+    EXPECT_EQ(out_edge_bin_search_r(none, fan, fan[0], fan[1]), -1);
+}
+
+TEST(TurnSearch, ZeroLengthPreviousStepHasNoContinuation) {
+    auto states = states_to({2, 4, 5, 6, 8});
+    EXPECT_EQ(out_edge_bin_search_l(states, fan, fan[1], fan[1]), 5);
+    EXPECT_EQ(out_edge_bin_search_r(states, fan, fan[1], fan[1]), 4);
+}
+
+}  // namespace
