@@ -8,7 +8,6 @@
 
 #include "forkchain/geometry.hpp"
 #include "forkchain/records.hpp"
-#include "forkchain/sweep.hpp"
 
 // -C < theta < 0 and 0 < theta < C with C = radial_limit, the double just below pi/4, so an
 // angle of exactly 45 degrees lies outside both windows.

@@ -9,6 +9,9 @@
 
 #include "forkchain/records.hpp"
 
+// The radial and floating turn bound: the double nearest pi/4, which lies below it.
+inline constexpr double radial_limit = 0.7853981633974483;
+
 inline int64_t dist(Point a, Point b) {
     int64_t dx = a.x - b.x, dy = a.y - b.y;
     return dx * dx + dy * dy;

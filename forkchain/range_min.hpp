@@ -9,7 +9,6 @@
 
 #include "forkchain/geometry.hpp"
 #include "forkchain/records.hpp"
-#include "forkchain/sweep.hpp"
 
 // Leaves: size - 1 + k for out-edge k, size the least power of two above the count; node v covers
 // [tl, tr), children 2v+1 and 2v+2. The vertex number plays no part in the order.

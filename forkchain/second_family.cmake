@@ -1,7 +1,7 @@
 # The step-graph fork chain family: forkchain-toposort, forkchain-toposort-longdouble,
 # forkchain-pairwise and forkchain-exhaustive.
 add_program(forkchain-toposort toposort.cpp)
-add_program(forkchain-toposort-longdouble toposort_longdouble.cpp)
+add_program(forkchain-toposort-longdouble toposort-longdouble.cpp)
 add_program(forkchain-pairwise pairwise.cpp)
 add_program(forkchain-exhaustive exhaustive.cpp)
 add_script_test(forkchain-second-family-tests tests/test_second_family.py)

@@ -9,8 +9,6 @@
 
 #include "forkchain/records.hpp"
 
-inline constexpr double radial_limit = 0.7853981633974483;  // the double nearest pi/4, below it
-
 // For every step k of g.out[v] (sorted), in order: move the direction group into cw when the step
 // turns away from it; trim ccw; extend ccw from j; trim cw; call evaluate(k, ccw, cw); append the
 // step to the group. `circular` lets j run on to k + d over out[v] again (the root stage).
