@@ -27,7 +27,7 @@ static int32_t code(char byte) {
 // significant base-64 digit. Only codes 0..63 keep every value below its limit, which the rotation
 // needs to come back to its start, so the n bytes must all be symbols; later bytes are ignored.
 static std::vector<int64_t> group_values(const std::string& s, int32_t n, int32_t G, uint32_t pair, const char* name) {
-    if (s.size() < static_cast<uint32_t>(n))
+    if (n > 0 && s.size() < static_cast<uint32_t>(n))
         stop("pair ", pair, ": ", name, " has ", s.size(), " bytes, fewer than n = ", n);
     std::vector<int64_t> value(G);
     for (int32_t j = 0; j < n; j++) {
@@ -54,11 +54,12 @@ static void rotate_left_one(std::vector<int64_t>& X, const std::vector<int64_t>&
 
 static void solve() {
     int32_t n = read<int32_t>("n");
-    if (n < 0) stop("n = ", n, " must be at least 0");
     if (n > INT32_MAX - 9) stop("n = ", n, " is too large: the group count (n + 9) / 10 overflows");
+    // Down to n = -18 there are no groups and every pair is answered 0, as for n = 0.
+    int32_t G = (n + 9) / 10;
+    if (G < 0) stop("n = ", n, " gives a negative group count (n + 9) / 10 = ", G);
     int32_t q = read<int32_t>("q");
 
-    int32_t G = (n + 9) / 10;
     std::vector<int64_t> groupLimit(G);
     for (int32_t g = 0; g < G; g++) groupLimit[g] = int64_t{1} << (6 * std::min(10, n - 10 * g));
 

@@ -91,7 +91,9 @@ GROUPS_CASES = counts_cases("a 32-bit signed integer") + [
          "pair 2: s2: byte 2 is 0xff, outside the alphabet"),
     Case("byte outside the alphabet with a symbol's code", "1 1\n[ U\n", "", 1,
          "pair 1: s1: byte 1 is 0x5b, outside the alphabet"),
-    Case("negative n", "-1 1\nU $\n", "", 1, "n = -1 must be at least 0"),
+    Case("negative n with no groups answers 0 for any tokens", "-18 2\nU $\nabc d\n", "0\n0\n"),
+    Case("negative n with a negative group count", "-19 1\nU $\n", "", 1,
+         "n = -19 gives a negative group count (n + 9) / 10 = -1"),
     Case("n whose group count overflows", "2147483639 0\n", "", 1,
          "n = 2147483639 is too large: the group count (n + 9) / 10 overflows"),
 ]
