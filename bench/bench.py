@@ -32,6 +32,7 @@ class Case:
     floor_head: str = ""              # read-floor's head: a letter per leading token ('i' or 's')
     floor_tail: str = "i"             # read-floor's tail type, read until the input ends
     seed: int = 1
+    reference: str = ""               # a program measured earlier on the same input, for a time ratio
 
 
 def measure(command, input_path):
@@ -79,7 +80,8 @@ def main():
     MEASURE = os.path.join(args.build, "bench", "measure")
     floors = {}
 
-    print(f"{'program':<30} {'input':<34} {'median s':>9} {'peak MiB':>9} {'floor s':>8} {'ratio':>6}")
+    print(f"{'program':<30} {'input':<34} {'median s':>9} {'peak MiB':>9} {'floor s':>8} {'ratio':>6} {'vs reference':>16}")
+    measured = {}
     for problem in PROBLEMS:
         if not os.path.exists(os.path.join(here, problem + ".py")):
             continue
@@ -95,7 +97,11 @@ def main():
             seconds, peak = median_run([os.path.join(args.build, "bin", case.program)], path, args.runs)
             floor_seconds = floors[floor_key]
             ratio = seconds / floor_seconds if floor_seconds > 0 else float("inf")
-            print(f"{case.program:<30} {case.input_name:<34} {seconds:9.3f} {peak:9.1f} {floor_seconds:8.3f} {ratio:6.2f}",
+            measured[(case.program, path)] = seconds
+            versus = ""
+            if (case.reference, path) in measured and measured[(case.reference, path)] > 0:
+                versus = f"{seconds / measured[(case.reference, path)]:.2f}x {case.reference.split('-')[-1]}"
+            print(f"{case.program:<30} {case.input_name:<34} {seconds:9.3f} {peak:9.1f} {floor_seconds:8.3f} {ratio:6.2f} {versus:>16}",
                   flush=True)
 
 

@@ -74,7 +74,7 @@ SMALL_STAR = ("star m=4000", star(4000))
 
 def cases():
     reference = [Case("forkchain-minqueue", name, generate, "plain") for name, generate in INPUTS + [SMALL_STAR]]
-    variants = [Case(program, name, generate, streams) for program, streams in VARIANTS for name, generate in INPUTS]
-    scans = [Case(program, name, generate, streams) for program, streams in SCANS
+    variants = [Case(program, name, generate, streams, reference="forkchain-minqueue") for program, streams in VARIANTS for name, generate in INPUTS]
+    scans = [Case(program, name, generate, streams, reference="forkchain-minqueue") for program, streams in SCANS
              for name, generate in INPUTS + [SMALL_STAR] if not name.startswith("star m=4e5")]
     return reference + variants + scans + forkchain_second.cases()
