@@ -1,6 +1,7 @@
 // forkchain-exhaustive: depth-first search over every fork chain from the start vertex, every
 // vertex used once as a chain vertex or a side; 32-bit coordinates, an n x n adjacency matrix.
-// Vertices 0-based. Cost: exponential (three loops over all n vertices at every level).
+// Vertices 0-based; totals exact in 128 bits. Cost: exponential (three loops over all n vertices
+// at every level).
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -12,7 +13,7 @@ static int32_t n, m, v;
 static std::vector<Point<int32_t>> a;
 static std::vector<std::vector<int32_t>> e;
 static std::vector<int32_t> used, path, left_, right_, pathAns, leftAns, rightAns;
-static int64_t ans = 0;
+static int128 ans = 0;  // a chain may circle s lap after lap, past 2^63 - 1
 static const double eps = 1e-9;
 // The threshold, formed in long double at every test.
 static const long double thr = static_cast<long double>(0.7853981633974483) - static_cast<long double>(eps);
@@ -40,7 +41,7 @@ static double getAngle(Point<int32_t> p, Point<int32_t> q) {
 // A test rejects only on a definite comparison: an undefined angle passes.
 static bool above_thr(double angle) { return static_cast<long double>(angle) > thr; }
 
-static void searchAns(int64_t len, int32_t cur, int32_t prev) {
+static void searchAns(int128 len, int32_t cur, int32_t prev) {
     if (len > ans) {
         pathAns = path, leftAns = left_, rightAns = right_;
         ans = len;
@@ -93,7 +94,7 @@ static void solve() {
     searchAns(0, v, -1);
     std::vector<ChainStep> steps;
     for (size_t k = 0; k < leftAns.size(); k++) steps.push_back({rightAns[k], pathAns[k + 1], leftAns[k]});
-    write_chain(steps, ans);
+    write_chain(steps, decimal(ans));
 }
 
 int main() { return run_program(Streams::fast, solve); }

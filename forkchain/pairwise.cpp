@@ -4,22 +4,10 @@
 // Cost: O(sum of deg^2) for the sides, O(sum over `good` edges of the target's out-degree) after.
 #include <cmath>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "common/frame.hpp"
 #include "forkchain/topo_common.hpp"
-
-// Chains may zig-zag across the square, so a total can pass 2^63 - 1.
-using int128 = __int128;
-
-static std::string decimal(int128 value) {
-    if (value == 0) return "0";
-    bool negative = value < 0;
-    std::string digits;
-    for (; value != 0; value /= 10) digits.insert(digits.begin(), char('0' + int(negative ? -(value % 10) : value % 10)));
-    return negative ? "-" + digits : digits;
-}
 
 static int64_t cross(Point<int64_t> p, Point<int64_t> q) { return p.x * q.y - p.y * q.x; }
 static int64_t dot(Point<int64_t> p, Point<int64_t> q) { return p.x * q.x + p.y * q.y; }

@@ -150,6 +150,18 @@ inline int32_t side_of(int64_t cross, int64_t dot, long double bound, long doubl
     return c > 0 ? 1 : -1;
 }
 
+// Chains that need not move away from s (zig-zags, laps around s) can total more than 2^63 - 1,
+// so their totals are kept exact in 128 bits and printed in decimal.
+using int128 = __int128;
+
+inline std::string decimal(int128 value) {
+    if (value == 0) return "0";
+    bool negative = value < 0;
+    std::string digits;
+    for (; value != 0; value /= 10) digits.insert(digits.begin(), char('0' + int(negative ? -(value % 10) : value % 10)));
+    return negative ? "-" + digits : digits;
+}
+
 // One printed step: ccw side, end, cw side, 0-based.
 struct ChainStep {
     int32_t ccw, to, cw;

@@ -31,6 +31,32 @@ ZIGZAG = """13 12 1 -1000000000 0 999000000 -200000 -499000000 200000 998000000 
 
 EMPTY = "0 0\n"
 
+
+def laps(steps):
+    """A chain that circles s: s on a circle of radius 10^9 about the origin, steps along a regular
+    9-gon (turns of 40 degrees, 20 degrees at s), lap after lap through vertices at s's point,
+    where the radial angle is undefined and passes. Each step has sides at half its length, 20 or
+    10 degrees off. Vertex 1 + k is the end of step k; its sides are 2k + steps and 2k + steps + 1.
+    Returns the instance and its answer."""
+    ring = [(0, -1000000000), (642787610, -766044443), (984807753, -173648178), (866025404, 500000000),
+            (342020143, 939692621), (-342020143, 939692621), (-866025404, 500000000),
+            (-984807753, -173648178), (-642787610, -766044443)]
+    sides = [(262002630, -780153689), (342020143, -1000000000), (702178785, -429220354),
+             (904790240, -546198133), (813797681, 122549955), (984807753, 168371965), (544631599, 616977778),
+             (695015332, 796198133), (20626338, 822714843), (5196054, 999083796), (-513030215, 643494488),
+             (-663413948, 822714843), (-806634229, 163175911), (-983003182, 178606195),
+             (-722805123, -393494488), (-925416578, -510472267), (-300767467, -766044443),
+             (-380784980, -985890754)]
+    points = [ring[k % 9] for k in range(steps + 1)]
+    segments = []
+    for k in range(1, steps + 1):
+        points += sides[2 * ((k - 1) % 9):2 * ((k - 1) % 9) + 2]
+        segments += [(k, k + 1), (k, 2 * k + steps), (k, 2 * k + steps + 1)]
+    total = sum((points[k][0] - points[k - 1][0]) ** 2 + (points[k][1] - points[k - 1][1]) ** 2
+                for k in range(1, steps + 1))
+    answer = f"{steps} {total}\n" + "".join(f"{2 * k + steps} {k + 1} {2 * k + steps + 1}\n" for k in range(1, steps + 1))
+    return text(points, segments), answer
+
 GOLDEN = {
     tuple(ALL): [
         Case("fan: one step with both sides", text(FAN, FAN_SEGMENTS), "1 100\n3 2 4\n"),
@@ -101,6 +127,8 @@ GOLDEN = {
         Case("a zero-length segment is no side", text([(0, 0), (10, 5), (5, 5)], [(1, 2), (1, 3), (1, 1)]), EMPTY),
         Case("a step into a fork cycle of the pairwise rules",
              text(CYCLE + [(6, 2), (6, -2)], CYCLE_SEGMENTS + [(1, 2), (1, 6), (1, 7)]), "2 200\n6 2 7\n4 3 5\n"),
+        Case("laps around s", *laps(9)),
+        Case("laps around s past 2^63 - 1", *laps(20)),
     ],
 }
 
