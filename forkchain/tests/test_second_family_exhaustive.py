@@ -3,7 +3,6 @@
 45 degrees from it on opposite sides, radial angle at the start vertex and turn at most 45 degrees
 exclusive, zero vectors passing every angle test, first of equal totals in search order."""
 
-import random
 import sys
 
 from harness import Checker, scale_from_env, seed_from_env

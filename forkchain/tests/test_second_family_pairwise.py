@@ -4,7 +4,6 @@ seen from s, sides the last qualifying forward entry in list order, continuation
 45 degrees at the step's start, first of equal totals. Where the steps form a cycle, its vertices
 and those behind it are never visited and a step into them ends the chain."""
 
-import random
 import sys
 from functools import lru_cache
 
