@@ -38,6 +38,9 @@ class Run:
 
 
 def run(name: str, data: Data, timeout: float = 120) -> Run:
+    if os.environ.get("SUITE_RECORD"):
+        import snapshot
+        snapshot.remember(os.environ["SUITE_RECORD"], name, as_bytes(data))
     done = subprocess.run([program_path(name)], input=as_bytes(data), capture_output=True, timeout=timeout)
     return Run(done.stdout, done.stderr, done.returncode)
 
