@@ -55,15 +55,23 @@ std::string describe(const Where& where) {
 }
 
 // Reads one value of type T from `in` by formatted extraction. Stops when the input ends before
-// the value, or when the token is not entirely a T (out of range, or followed by other bytes as
-// in "12abc"). A string read only stops when the input has ended.
+// the value, or when the token is not entirely a T (out of range, a minus sign on an unsigned
+// type, or followed by other bytes as in "12abc"). A string read only stops when the input has ended.
 template <class T, class Where>
 T read(std::istream& in, const Where& where) {
+    // The buffer's bytes are looked at directly, without peek()'s sentry (which would flush a
+    // tied cout); extraction skips the same white space again at no cost.
+    std::streambuf& buffer = *in.rdbuf();
+    int next = buffer.sgetc();
+    while (next != std::char_traits<char>::eof() && std::isspace(next)) next = buffer.snextc();
+    if (next == std::char_traits<char>::eof()) stop(describe(where), ": input ends early");
+    // Extraction would negate the number in the unsigned type: "-1" would read as the maximum.
+    if constexpr (std::is_unsigned_v<T>)
+        if (next == '-') stop(describe(where), ": the token is not ", type_description<T>());
     T value{};
     if (in >> value) {
         if constexpr (std::is_arithmetic_v<T>) {
-            // The buffer's next byte, without peek()'s sentry (which would flush a tied cout).
-            int next = in.rdbuf()->sgetc();
+            next = buffer.sgetc();
             if (next != std::char_traits<char>::eof() && !std::isspace(next))
                 stop(describe(where), ": the token is not ", type_description<T>());
         }
@@ -74,9 +82,6 @@ T read(std::istream& in, const Where& where) {
     if constexpr (std::is_arithmetic_v<T>)
         if (value != T{})
             stop(describe(where), ": the number is outside the range of ", type_description<T>());
-    in.clear();
-    in >> std::ws;
-    if (in.peek() == std::char_traits<char>::eof()) stop(describe(where), ": input ends early");
     stop(describe(where), ": the token is not ", type_description<T>());
 }
 

@@ -27,7 +27,13 @@ class Program:
 def counts_cases(integer: str = "a 32-bit unsigned integer"):
     """Bad counts and input that ends early: every program stops with one line. `integer` is how
     the program's reader names the type of n and q."""
-    return [
+    unsigned = [
+        Case("q = -4294967295 is not 1", "2 -4294967295\n$# U#\n", "", 1, f"q: the token is not {integer}"),
+        Case("q = -1 is not 4294967295", "2 -1\n$# U#\n", "", 1, f"q: the token is not {integer}"),
+        Case("n = -1 is not 4294967295", "-1 0\n", "", 1, f"n: the token is not {integer}"),
+    ] if "unsigned" in integer else []
+    return unsigned + [
+        Case("a lone sign as the last token", "2 +", "", 1, f"q: the token is not {integer}"),
         Case("empty input", "", "", 1, "n: input ends early"),
         Case("n is not a number", "x 1\n", "", 1, f"n: the token is not {integer}"),
         Case("q is missing", "2\n", "", 1, "q: input ends early"),
