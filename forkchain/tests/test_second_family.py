@@ -32,6 +32,10 @@ ZIGZAG = """13 12 1 -1000000000 0 999000000 -200000 -499000000 200000 998000000 
 EMPTY = "0 0\n"
 
 
+NEAR_TWO_PI = text([(0, 0), (903413245, -899891441), (1747497, -894787988), (531239246, -278899379)],
+                   [(1, 2), (1, 3), (1, 4)])
+
+
 def laps(steps):
     """A chain that circles s: s on a circle of radius 10^9 about the origin, steps along a regular
     9-gon (turns of 40 degrees, 20 degrees at s), lap after lap through vertices at s's point,
@@ -94,12 +98,17 @@ GOLDEN = {
              text(CYCLE + [(6, 2), (6, -2)], CYCLE_SEGMENTS + [(1, 2), (1, 6), (1, 7)]), "2 200\n6 2 7\n4 3 5\n"),
     ],
     ("forkchain-toposort",): [
+        Case("a side whose angle rounds apart under the two readings of 2 pi", NEAR_TWO_PI,
+             "1 1625960096826486506\n4 2 3\n"),
         Case("sides between the two thresholds", text(WIDE + [(0, 999999999), (0, -999999999)], FAN_SEGMENTS),
              "1 4000000000000000000\n3 2 4\n"),
         Case("sides 5e-10 off the step", text(WIDE + [(999999999, 1), (999999999, -1)], FAN_SEGMENTS),
              "1 4000000000000000000\n3 2 4\n"),
     ],
     ("forkchain-toposort-longdouble",): [
+        # dirAngle adds the extended 2 pi to the extended atan2 in one rounding; the double 2 pi
+        # would give the side at 4 another angle and a chain of one step.
+        Case("a side whose angle rounds apart under the two readings of 2 pi", NEAR_TWO_PI, EMPTY),
         Case("sides between the two thresholds", text(WIDE + [(0, 999999999), (0, -999999999)], FAN_SEGMENTS), EMPTY),
         Case("sides 5e-10 off the step", text(WIDE + [(999999999, 1), (999999999, -1)], FAN_SEGMENTS), EMPTY),
     ],
