@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/frame.hpp"
+#include "common/numbers.hpp"
 
 // The least shift of one test, trying every k and every divisor in order.
 static int32_t least_shift(int64_t a, int64_t b, int32_t test) {
@@ -33,7 +34,7 @@ static int32_t least_shift(int64_t a, int64_t b, int32_t test) {
 static void solve() {
     int32_t t = read<int32_t>("t");
     if (t < 0) stop("t = ", t, " must be at least 0");
-    for (int32_t test = 1; t; t--, test++) {
+    for (int32_t test : numbers(1, t)) {
         auto where = [test](const char* name) {
             return [=] { return "test " + std::to_string(test) + ": " + name; };
         };

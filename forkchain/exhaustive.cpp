@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/frame.hpp"
+#include "common/numbers.hpp"
 #include "forkchain/topo_common.hpp"
 
 static int32_t n, m, v;
@@ -83,7 +84,7 @@ static void solve() {
     a = read_points<int32_t>(n);
     used.assign(n, 0);
     e.assign(n, std::vector<int32_t>(n, 0));
-    for (int32_t k = 1; k <= m; k++) {
+    for (int32_t k : numbers(1, m)) {
         auto [x, y] = read_segment(k, n);
         e[y][x] = 1;
         e[x][y] = 1;

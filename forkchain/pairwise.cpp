@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/frame.hpp"
+#include "common/numbers.hpp"
 #include "forkchain/topo_common.hpp"
 
 static int64_t cross(Point<int64_t> p, Point<int64_t> q) { return p.x * q.y - p.y * q.x; }
@@ -25,7 +26,7 @@ static void solve() {
 
     // Forward entries only: (neighbour, squared length); both directions or neither.
     std::vector<std::pair<int32_t, std::pair<int32_t, int64_t>>> appends;
-    for (int32_t k = 1; k <= h.m; k++) {
+    for (int32_t k : numbers(1, h.m)) {
         auto [a, b] = read_segment(k, n);
         int64_t d2 = dist2(P[a], P[b]);
         if (a == s) {

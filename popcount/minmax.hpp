@@ -7,6 +7,7 @@
 #include <iostream>
 #include <vector>
 
+#include "common/numbers.hpp"
 #include "popcount/query_input.hpp"
 #include "popcount/solver.hpp"
 
@@ -17,7 +18,7 @@ void solve_minmax() {
     std::vector<int32_t> a;
     for (int32_t i = 0; i < n; i++) a.push_back(read_element(i));
     solver<loop> tree(a);
-    for (int32_t number = 1; q--; number++) {
+    for (int32_t number : numbers(1, q)) {
         Query query = read_query(number, n, OtherTypes::popcount);
         int32_t l = query.l - 1, r = query.r - 1;
         if (query.type == 1) std::cout << tree.sum(1, 0, n - 1, l, r) << "\n";
