@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/checked_input.hpp"
+#include "common/numbers.hpp"
 
 template <class T>
 struct Point {
@@ -50,7 +51,7 @@ struct Lists {
 template <class T>
 Lists<T> group_by_vertex(int32_t n, const std::vector<std::pair<int32_t, T>>& appends) {
     Lists<T> lists;
-    lists.start.assign(n + 1, 0);
+    lists.start.assign(int64_t{n} + 1, 0);
     for (const auto& [v, item] : appends) lists.start[v + 1]++;
     for (int32_t v = 0; v < n; v++) lists.start[v + 1] += lists.start[v];
     lists.items.resize(appends.size());
@@ -80,7 +81,7 @@ inline constexpr int64_t coordinate_limit = 1000000000;
 template <class T>
 std::vector<Point<T>> read_points(int32_t n) {
     std::vector<Point<T>> P;
-    for (int32_t i = 1; i <= n; i++) {
+    for (int32_t i : numbers(1, n)) {
         T c[2];
         for (int32_t k = 0; k < 2; k++) {
             const char* name = k == 0 ? "x" : "y";

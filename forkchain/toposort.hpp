@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "common/numbers.hpp"
 #include "forkchain/topo_common.hpp"
 
 // Differences of stored angles and every comparison with eps or thr are made in long double.
@@ -97,12 +98,13 @@ void read_graph(TopoGraph& g, int32_t m) {
     // All segments are read first: the tests then look up the points of many segments at once,
     // instead of one between two parses.
     std::vector<Segment> segments;
-    for (int32_t k = 1; k <= m; k++) {
+    for (int32_t k : numbers(1, m)) {
         auto [a, b] = read_segment(k, g.n);
         segments.push_back({a, b, false, false});
     }
     std::vector<int32_t>& start = g.adj.start;
-    start.assign(g.n + 1, 0);
+    start.assign(int64_t{g.n} + 1, 0);
+    int64_t entries = 0;  // list positions are 32-bit, and every later list is a part of adj
     for (Segment& seg : segments) {
         int32_t a = seg.a, b = seg.b;
         if (a == s) {
@@ -113,6 +115,8 @@ void read_graph(TopoGraph& g, int32_t m) {
             seg.forwardA = radial<Row>(P[a] - P[s], P[b] - P[a]);
             seg.forwardB = radial<Row>(P[b] - P[s], P[a] - P[b]);
         }
+        entries += 2 + seg.forwardA + seg.forwardB;
+        if (entries > INT32_MAX) stop("m = ", m, ": the segments make more than 2147483647 list entries");
         start[a + 1] += 1 + seg.forwardA;
         start[b + 1] += 1 + seg.forwardB;
     }

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <vector>
 
+#include "common/numbers.hpp"
 #include "popcount/query_input.hpp"
 
 // Node indices stay below 600000 up to n = 262145 (the largest is 524289); n = 262146 needs 786433.
@@ -177,8 +178,10 @@ void solve() {
     a.resize(n);
     for (int32_t i = 0; i < n; i++) a[i] = read_element(i);
     build<Variant>(1, 0, n - 1);
-    for (int32_t number = 1; number <= q; number++) {
+    for (int32_t number : numbers(1, q)) {
         Query query = read_query(number, n, OtherTypes::ignored);
+        // The bounds of another type are unchecked and may be -2147483648: they are not shifted.
+        if (query.type < 1 || query.type > 3) continue;
         int32_t l = query.l - 1, r = query.r - 1;
         if (query.type == 1) std::cout << get<Variant>(1, 0, n - 1, l, r) << "\n";
         else if (query.type == 2) upd0<Variant>(1, 0, n - 1, l, r, query.x);
