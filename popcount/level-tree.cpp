@@ -21,8 +21,9 @@ static void solve() {
     std::vector<int32_t> popcountTable(32);
     for (int32_t k = 0; k < 32; k++)
         for (int32_t b = 0; b < 5; b++) popcountTable[k] += (k >> b) & 1;
-    std::vector<int32_t> a(n);
-    for (int32_t i = 0; i < n; i++) a[i] = read_element(i);
+    // Grown as read, so that a short input stops before n elements are allocated.
+    std::vector<int32_t> a;
+    for (int32_t i = 0; i < n; i++) a.push_back(read_element(i));
 
     // levels[v][j]: the node's sum after j steps (4: four or more) on the values its levels stand for.
     std::size_t nodes = 4 * static_cast<std::size_t>(n);

@@ -14,12 +14,14 @@ const int64_t mod = 998244353;
 static void solve() {
     int32_t n = read<int32_t>("n");
     if (n < 1) stop("n = ", n, " must be at least 1");
-    std::vector<int32_t> a(n);
+    // Grown as read, so that a short input stops before n elements are allocated.
+    std::vector<int32_t> a;
 
     int32_t pivot = 0;
     for (int32_t i = 0; i < n; i++) {
-        a[i] = read<int32_t>([&] { return "element " + std::to_string(i + 1); });
-        if (a[i] == INT32_MIN) stop("element ", i + 1, ": -2147483648 has no 32-bit absolute value");
+        int32_t e = read<int32_t>([&] { return "element " + std::to_string(i + 1); });
+        if (e == INT32_MIN) stop("element ", i + 1, ": -2147483648 has no 32-bit absolute value");
+        a.push_back(e);
         if (std::abs(a[i]) < std::abs(a[pivot])) pivot = i;
     }
     for (int32_t i = 0; i < pivot; i++)

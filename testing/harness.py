@@ -8,6 +8,7 @@ A driver builds a Checker, calls its checks, and ends with `sys.exit(checker.fin
 import concurrent.futures
 import os
 import random
+import resource
 import subprocess
 import sys
 from dataclasses import dataclass
@@ -37,23 +38,40 @@ class Run:
     status: int
 
 
-def run(name: str, data: Data, timeout: float = 120) -> Run:
+def memory_limit(megabytes: Optional[int]):
+    """The environment and start hook that hold a run below `megabytes` of memory: an address
+    space limit, or under the sanitizers (whose shadow memory needs a huge address space) the
+    largest single allocation."""
+    if megabytes is None:
+        return None, None
+    if os.environ.get("SUITE_SANITIZE") == "ON":
+        options = os.environ.get("ASAN_OPTIONS", "")
+        return dict(os.environ, ASAN_OPTIONS=f"{options}:max_allocation_size_mb={megabytes}".lstrip(":")), None
+    limit = megabytes << 20
+    return None, lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+
+
+def run(name: str, data: Data, timeout: float = 120, memory_mb: Optional[int] = None) -> Run:
     if os.environ.get("SUITE_RECORD"):
         import snapshot
         snapshot.remember(os.environ["SUITE_RECORD"], name, as_bytes(data))
-    done = subprocess.run([program_path(name)], input=as_bytes(data), capture_output=True, timeout=timeout)
+    env, limit = memory_limit(memory_mb)
+    done = subprocess.run([program_path(name)], input=as_bytes(data), capture_output=True, timeout=timeout,
+                          env=env, preexec_fn=limit)
     return Run(done.stdout, done.stderr, done.returncode)
 
 
 @dataclass
 class Case:
     """A golden case: the input, the exact output bytes, the exit status, and for status 1 the
-    message that must follow "<program>: " on the one line of standard error (None: any)."""
+    message that must follow "<program>: " on the one line of standard error (None: any); a run
+    that must not need much memory names its limit."""
     name: str
     input: Data
     output: Data
     status: int = 0
     message: Optional[str] = None
+    memory_mb: Optional[int] = None  # run under this memory limit
 
 
 def show(data: bytes, limit: int = 600) -> str:
@@ -93,7 +111,7 @@ class Checker:
         return "; ".join(problems) or None
 
     def golden(self, programs: Sequence[str], cases: Iterable[Case]) -> None:
-        jobs = [(p, c, self.pool.submit(run, p, c.input)) for c in cases for p in programs]
+        jobs = [(p, c, self.pool.submit(run, p, c.input, memory_mb=c.memory_mb)) for c in cases for p in programs]
         for program, case, job in jobs:
             problem = self.verdict(program, case, job.result())
             if problem:

@@ -35,12 +35,27 @@ def whole_block_cases():
              ("steps between partial queries", [(3, 1, 100), (1, 5, 96)] * 10 + [(3, 2, 99)] * 9 + [(1, 1, 100)])]]
 
 
+# The histogram programs ignore other types without looking at their bounds, so a bound of
+# -2147483648 must not be shifted to a 0-based one.
+IGNORED_EXTREME_BOUNDS = [
+    Case("other types with bounds of -2147483648",
+         "2 3\n5 6\n4 -2147483648 -2147483648\n0 -2147483648 7\n1 1 2\n", "11\n"),
+    Case("another type with r = -2147483648", "2 2\n5 6\n7 3 -2147483648\n1 1 2\n", "11\n"),
+]
+
+# A huge n with a short input stops at the missing element, before n elements are allocated.
+HUGE_N_SHORT_INPUT = Case("n = 2000000000, no elements", "2000000000 0\n", "", 1, "element 1: input ends early",
+                          memory_mb=1024)
+
+
 def main():
     seed = seed_from_env(2101)
     scale = scale_from_env()
     checker = Checker()
     for program in PROGRAMS:
         checker.golden([program], model.bad_input_cases(program) + model.other_type_cases(program))
+    checker.golden(sorted(model.IGNORES_OTHER_TYPES), IGNORED_EXTREME_BOUNDS)
+    checker.golden([p for p in PROGRAMS if p not in model.MAX_N], [HUGE_N_SHORT_INPUT])
     checker.golden(PROGRAMS, model.golden_cases() + whole_block_cases() + [model.limit_case(random.Random(seed))])
     checker.oracle(PROGRAMS, model.random_instance, model.expect, count=int(250 * scale), seed=seed)
 

@@ -47,6 +47,7 @@ BAD = [
     Case("empty input", "", "", 1, "n: input ends early"),
     Case("n is not a number", "x 1", "", 1, "n: the token is not a 32-bit signed integer"),
     Case("too few elements", "3\n1 2\n", "", 1, "element 3: input ends early"),
+    Case("huge n, no elements", "2000000000\n", "", 1, "element 1: input ends early", memory_mb=1024),
     Case("element -2^31", "2\n5 -2147483648\n", "", 1, "element 2: -2147483648 has no 32-bit absolute value"),
     Case("element beyond 32 bits", "2\n5 2147483648\n", "", 1,
          "element 2: the number is outside the range of a 32-bit signed integer"),
