@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every program and runs each on the bundled example inputs of its problem
-# (examples/<problem>/*.in), printing what it writes.
+# (examples/<problem>/*.in), printing what it writes. The expected bytes sit beside each input
+# (<name>.out, or <name>.<program>.out); CTest's <problem>-examples tests compare them.
 set -euo pipefail
 cd "$(dirname "$0")"
 cmake -S . -B build/release -G Ninja >/dev/null
