@@ -1,5 +1,5 @@
 // The exact predicates on a table of angles, at small scale and blown up to +-10^9 coordinates,
-// and the two turn-window searches over a vertex's states.
+// on angles a hair from +-45 degrees, and the two turn-window searches over a vertex's states.
 #include "forkchain/geometry.hpp"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,6 @@ const AngleCase angle_cases[] = {
     {"-135", {10, 0}, {-5, -5}, false, false, true, true, false, false},
     {"-60", {10, 0}, {3, -5}, false, false, true, true, false, false},
     {"+60", {10, 0}, {3, 5}, false, false, false, false, false, false},
-    {"just inside +45", {10, 0}, {5, 4}, false, true, true, false, false, true},
     {"rotated frame, +30", {0, 7}, {-2, 4}, false, true, true, false, false, true},
     {"opposite corners, -90", {1, 1}, {1, -1}, false, false, true, true, false, false},
     {"zero first vector", {0, 0}, {5, 4}, false, false, true, true, false, false},
@@ -66,6 +65,27 @@ TEST(Predicates, AngleTable) {
         // every component reaches about 2 * 10^9 and the products about 8 * 10^18.
         Point A9 = corner_for(c.u), C9 = corner_for(c.v);
         expect_predicates(c, A9, plus(A9, c.u, 200000000), C9, plus(C9, c.v, 285714285), "10^9");
+    }
+}
+
+// Angles at most 3.4e-19 radians from +-45 degrees: |cross| and dot differ by 1 at about 1.5e18 to
+// 3e18, so both round to the same double and only the exact comparison tells the side. The vectors
+// span up to 2 * 10^9 per coordinate, so they are tried from the opposite corner only.
+const Point hair_u{1999999973, 700000000};
+const AngleCase hair_cases[] = {
+    {"a hair inside +45", hair_u, {429894171, 892857134}, false, true, true, false, false, true},
+    {"a hair outside +45", hair_u, {870105802, 1807142839}, false, false, false, false, false, false},
+    {"a hair inside -45", hair_u, {1807142839, -870105802}, true, false, true, false, false, true},
+    {"a hair outside -45", hair_u, {892857134, -429894171}, false, false, true, true, false, false},
+};
+
+TEST(Predicates, AHairFromFortyFive) {
+    for (const AngleCase& c : hair_cases) {
+        Point A = corner_for(c.u), C = corner_for(c.v);
+        expect_predicates(c, A, plus(A, c.u, 1), C, plus(C, c.v, 1), "10^9");
+        // The figure itself: dot and |cross| one apart, on the side the name says.
+        int64_t cross = c.u.x * c.v.y - c.u.y * c.v.x, dot = c.u.x * c.v.x + c.u.y * c.v.y;
+        EXPECT_EQ(dot - (cross < 0 ? -cross : cross), c.inside ? 1 : -1) << c.name;
     }
 }
 

@@ -276,14 +276,22 @@ def model_checks(checker, programs, check, count, seed, name, **options):
 
 
 def same_totals(checker, programs, generate, count, seed):
-    """The side-scan programs reach forkchain-minqueue's total wherever no segment has length zero."""
+    """The side-scan programs reach forkchain-minqueue's total wherever no segment has length zero.
+    Every program must end with status 0 and a well-formed answer, so that failing runs never agree."""
     rng = random.Random(seed)
     inputs = [generate(rng) for _ in range(count)]
-    jobs = [(i, data, [checker.pool.submit(run, p, data) for p in [REFERENCE] + programs]) for i, data in enumerate(inputs)]
+    everyone = [REFERENCE] + programs
+    jobs = [(i, data, [checker.pool.submit(run, p, data) for p in everyone]) for i, data in enumerate(inputs)]
     for i, data, runs in jobs:
-        totals = [job.result().stdout.split(b"\n")[0].split(b" ")[-1] for job in runs]
-        checker.check(len(set(totals)) == 1, f"totals seed {seed} #{i}",
-                      f"input {data!r}\n" + ", ".join(f"{p} {t!r}" for p, t in zip([REFERENCE] + programs, totals)))
+        totals, problems = [], []
+        for program, job in zip(everyone, runs):
+            got = job.result()
+            answer_, error = parse_answer(got.stdout)
+            if got.status or error:
+                problems.append(f"{program}: status {got.status}, {error or 'well-formed'}, stderr {got.stderr!r}")
+            totals.append(answer_[1] if answer_ else None)
+        checker.check(not problems and len(set(totals)) == 1, f"totals seed {seed} #{i}",
+                      f"input {data!r}\n" + "\n".join(problems + [", ".join(f"{p} {t}" for p, t in zip(everyone, totals))]))
 
 
 def main():

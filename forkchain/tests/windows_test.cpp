@@ -126,7 +126,8 @@ TEST(SegTreeDP, EveryRangeLikeAScan) {
     std::mt19937 rng(3);
     for (int32_t count = 1; count <= 20; count++) {
         std::vector<int64_t> costs;
-        for (int32_t k = 0; k < count; k++) costs.push_back(rng() % 4 - 1);  // negative and equal costs
+        // Costs -1 .. 2, so that some lie below the neutral value's cost 0, and many are equal.
+        for (int32_t k = 0; k < count; k++) costs.push_back(static_cast<int64_t>(rng() % 4) - 1);
         auto states = with_costs(costs);
         SegTreeDP tree(states);
         for (int32_t l = 0; l < count; l++)

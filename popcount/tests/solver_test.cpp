@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -121,8 +122,27 @@ TEST(SolverDeathTest, PendingCountOnUnequalValuesAsserts) {
     EXPECT_DEATH(tree.sum(1, 0, 1, 0, 1), "tMin\\[v\\] == tMax\\[v\\]");
 }
 
+// The maximum, minimum and sum of node v's range as v's own tags make them: a pending assignment
+// or count stands for values that v's stored fields do not show until v is pushed.
+struct Range {
+    int64_t max, min, sum;
+};
+
+template <PopcntLoop loop>
+Range as_tagged(const solver<loop>& tree, int32_t v, int32_t width) {
+    int64_t y = tree.tSet[v];
+    if (y == -1 && tree.tCnt[v] == 0) return {tree.tMax[v], tree.tMin[v], tree.tSum[v]};
+    if (y == -1) {
+        y = tree.tMax[v];
+        for (int32_t k = 0; k < tree.tCnt[v]; k++) y = __builtin_popcount(static_cast<uint32_t>(y));
+    }
+    return {y, y, y * width};
+}
+
 // Invariants on every node of the tree's numbering: never both tags, a count only over equal
-// values above 1 and at most 4, and an untagged inner node equal to its children's combination.
+// values above 1 and at most 4, and an untagged inner node's fields the max, min and sum of its
+// children as their tags make them. A tagged node's own fields lag behind its tag, so only
+// untagged inner nodes are compared.
 template <PopcntLoop loop>
 void expect_invariants(const solver<loop>& tree, int32_t v, int32_t tl, int32_t tr) {
     ASSERT_TRUE(tree.tCnt[v] == 0 || tree.tSet[v] == -1) << "node " << v;
@@ -133,6 +153,12 @@ void expect_invariants(const solver<loop>& tree, int32_t v, int32_t tl, int32_t 
     }
     if (tl == tr) return;
     int32_t tm = (tl + tr) / 2;
+    if (tree.tCnt[v] == 0 && tree.tSet[v] == -1) {
+        Range left = as_tagged(tree, 2 * v, tm - tl + 1), right = as_tagged(tree, 2 * v + 1, tr - tm);
+        ASSERT_EQ(tree.tMax[v], std::max(left.max, right.max)) << "node " << v;
+        ASSERT_EQ(tree.tMin[v], std::min(left.min, right.min)) << "node " << v;
+        ASSERT_EQ(tree.tSum[v], left.sum + right.sum) << "node " << v;
+    }
     expect_invariants(tree, 2 * v, tl, tm);
     expect_invariants(tree, 2 * v + 1, tm + 1, tr);
 }
@@ -176,7 +202,8 @@ void random_run(uint32_t seed) {
                         if (plain[i] > 1) plain[i] = __builtin_popcount(static_cast<uint32_t>(plain[i]));
                 }
             }
-            expect_invariants(tree, 1, 0, n - 1);
+            ASSERT_NO_FATAL_FAILURE(expect_invariants(tree, 1, 0, n - 1))
+                << "seed " << seed << " round " << round;
         }
     }
 }
