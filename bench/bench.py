@@ -25,7 +25,7 @@ PROBLEMS = ["forkchain", "popcount", "shiftsearch", "signchoice", "divisorshift"
 
 @dataclass
 class Case:
-    program: str                      # deliverable name
+    program: str                      # program name
     input_name: str                   # short label of the input, also its cache key
     generate: Callable[[random.Random], Union[str, bytes]]
     streams: str                      # "fast" or "plain": the program's stream set-up

@@ -1,5 +1,5 @@
 # add_program(<name> <source>... [COMPILE_OPTIONS <opt>...])
-#   One deliverable: an executable named exactly <name>, built on the common frame.
+#   One program of the suite: an executable named exactly <name>, built on the common frame.
 function(add_program name)
   cmake_parse_arguments(ARG "" "" "COMPILE_OPTIONS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
@@ -20,7 +20,7 @@ function(add_script_test name script)
 endfunction()
 
 # add_unit_test(<name> <source>...)
-#   A GoogleTest binary for shared pieces; kept out of bin/ so that bin/ holds only deliverables.
+#   A GoogleTest binary for shared pieces; kept out of bin/ so that bin/ holds only the suite's programs.
 function(add_unit_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE suite_common GTest::gtest_main)

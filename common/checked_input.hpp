@@ -13,7 +13,7 @@
 #include <type_traits>
 
 #ifndef PROGRAM_NAME
-#error "PROGRAM_NAME names the deliverable; add_program defines it"
+#error "PROGRAM_NAME names the program; add_program defines it"
 #endif
 
 inline constexpr const char* program_name = PROGRAM_NAME;

@@ -1,4 +1,4 @@
-// The program frame every deliverable runs in: stream set-up, then the program's body on a
+// The program frame every program runs in: stream set-up, then the program's body on a
 // 256 MB stack, then exit status 0. Output is flushed by the stream library at exit.
 #pragma once
 

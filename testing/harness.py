@@ -1,6 +1,6 @@
 """Test harness shared by every problem's test drivers.
 
-Runs the deliverables found in $SUITE_BIN_DIR on given input bytes and checks their output bytes,
+Runs the programs found in $SUITE_BIN_DIR on given input bytes and checks their output bytes,
 exit status and standard error against golden tables, brute-force oracles and each other.
 A driver builds a Checker, calls its checks, and ends with `sys.exit(checker.finish())`.
 """

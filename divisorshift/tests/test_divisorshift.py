@@ -26,7 +26,7 @@ def answers(pairs):
 EXAMPLES = [(7, 7), (2, 3), (4, 1), (6, 0), (6, -5), (5, 3), (9, 10)]
 
 GOLDEN = [
-    Case("worked examples, in order", instance(EXAMPLES), "0\n1\n1\n2\n7\n2\n2\n"),
+    Case("seven pairs, in order", instance(EXAMPLES), "0\n1\n1\n2\n7\n2\n2\n"),
     Case("t = 0 writes nothing", "0\n", ""),
     Case("t = 0 ignores what follows", "0 junk", ""),
     Case("prime a needs b + k = a", "1\n101 1\n", "100\n"),
@@ -70,7 +70,7 @@ def main():
         return answers(list(zip(numbers[0::2], numbers[1::2])))
 
     checker.oracle(PROGRAMS, lambda rng: instance(random_pairs(rng)), expect,
-                   count=int(300 * scale_from_env()), seed=seed_from_env(5101))
+                   count=int(300 * scale_from_env()), seed=seed_from_env(17))
     return checker.finish()
 
 

@@ -113,11 +113,11 @@ def random_instance(rng: random.Random, ns=BOUNDARY_N, max_pairs: int = 6) -> Tu
     return n, [random_pair(rng, n) for _ in range(rng.randint(1, max_pairs))]
 
 
-# The problem's worked example and edge cases, with the answers of the definition.
-WORKED_EXAMPLE = Case("worked example", "2 3\n$# U#\n$$ $$\n#$ $$\n", "5\n0\n-1\n")
+# Three pairs and edge cases, with the answers of the definition.
+THREE_PAIRS = Case("three pairs", "2 3\n$# U#\n$$ $$\n#$ $$\n", "5\n0\n-1\n")
 
 PROBLEM_CASES = [
-    WORKED_EXAMPLE,
+    THREE_PAIRS,
     Case("n = 1, (U, $): one bit across the end", "1 1\nU $\n", "1\n"),
     Case("n = 2, ($#, U#): a rotation inside a symbol", "2 1\n$# U#\n", "5\n"),
     Case("n = 2, (0#, #0): a whole symbol", "2 1\n0# #0\n", "6\n"),

@@ -1,5 +1,5 @@
 """shiftsearch: golden cases of the problem and of each program, bad input, an oracle from the
-definition on seeded pairs where matches are common, and the stated agreements between programs.
+definition on seeded pairs where matches are common, and the agreements between programs.
 
 A program is tested through its entry in PROGRAMS: its answer rule for a pair within the limits,
 the bytes it writes after the last answer, the largest n it is run on, its own outputs for the
@@ -191,7 +191,7 @@ def agreement(checker: Checker, group: List[Program], ns, count: int, seed: int,
 
 
 def different_lengths(checker: Checker) -> None:
-    """The linear matchers' value for tokens of different lengths is left open; they must still
+    """The linear matchers' answer for tokens of different lengths is not fixed; they must still
     answer each pair with one line and status 0, reading nothing out of bounds."""
     pairs = [("U", "$$"), ("$$", "U"), ("#", "zzzzzzzz"), ("0#0#0#0#", "0#"), ("zzzz", "zz")]
     for name in ("shiftsearch-zarray", "shiftsearch-prefixfn"):
@@ -203,7 +203,7 @@ def different_lengths(checker: Checker) -> None:
 def main():
     checker = Checker()
     scale = scale_from_env()
-    seed = seed_from_env(3101)
+    seed = seed_from_env(29)
     golden(checker)
     oracle(checker, count=int(150 * scale), seed=seed)
     plain = [p for p in PROGRAMS if p.rule is least_rotation]

@@ -67,7 +67,7 @@ def main():
     # Small spreads make equal absolute values and zeros common, so every branch is reached.
     checker.oracle(PROGRAMS, lambda rng: instance(random_values(rng)),
                    lambda data: str(count_sign_choices(list(map(int, data.split()[1:])))),
-                   count=int(300 * scale_from_env()), seed=seed_from_env(4101))
+                   count=int(300 * scale_from_env()), seed=seed_from_env(11))
     return checker.finish()
 
 
