@@ -1,23 +1,25 @@
-"""forkchain: random graphs (n = 2*10^5, m = 4*10^5, and doubled, coordinates up to 10^9), a star
-of 4*10^5 segments around s (4000 for the quadratic side-scan programs), and a long fan whose best
-chain has 20000 steps. The second family's cases come from forkchain_second."""
+"""forkchain: the farthest-first programs on random graphs (n = 2*10^5, m = 4*10^5, and doubled,
+coordinates up to 10^9), a star of 4*10^5 segments around s (4000 for the quadratic side-scan
+programs), and a long fan whose best chain has 20000 steps. The step-graph programs' cases come
+from forkchain_step_graph."""
+
+import os
+import sys
 
 from bench import Case
-import forkchain_second
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "forkchain"))
+from chain_text import instance_text
+import forkchain_step_graph
 
 E9 = 10 ** 9
-
-
-def instance(points, segments, s=1):
-    head = f"{len(points)} {len(segments)} {s}\n"
-    return head + "".join(f"{x} {y}\n" for x, y in points) + "".join(f"{a} {b}\n" for a, b in segments)
 
 
 def random_graph(n, m):
     def generate(rng):
         points = [(rng.randint(-E9, E9), rng.randint(-E9, E9)) for _ in range(n)]
         segments = [(rng.randint(1, n), rng.randint(1, n)) for _ in range(m)]
-        return instance(points, segments, rng.randint(1, n))
+        return instance_text(points, segments, rng.randint(1, n))
     return generate
 
 
@@ -25,7 +27,7 @@ def star(m):
     """Vertex 1 at the origin joined to m others around it: one sweep of out-degree m at the root."""
     def generate(rng):
         points = [(0, 0)] + [(rng.randint(-E9, E9), rng.randint(-E9, E9)) for _ in range(m)]
-        return instance(points, [(1, v) for v in range(2, m + 2)])
+        return instance_text(points, [(1, v) for v in range(2, m + 2)])
     return generate
 
 
@@ -51,7 +53,7 @@ def fan(steps, spokes):
             points.append((step // 2, dy))
             segments.append((1, len(points)))
         rng.shuffle(segments)
-        return instance(points, segments)
+        return instance_text(points, segments)
     return generate
 
 
@@ -63,7 +65,7 @@ INPUTS = [
 ]
 
 
-# The other programs of the family, with their stream set-up. The side-scan and full-scan programs
+# The other farthest-first programs, with their stream set-up. The side-scan and full-scan programs
 # are quadratic in the out-degree by design: they get a star of a few thousand segments (with the
 # reference beside them for the ratio) in place of the large star.
 VARIANTS = [("forkchain-setwindow", "fast"), ("forkchain-float-turn", "plain"), ("forkchain-rangemin", "plain")]
@@ -77,4 +79,4 @@ def cases():
     variants = [Case(program, name, generate, streams, reference="forkchain-minqueue") for program, streams in VARIANTS for name, generate in INPUTS]
     scans = [Case(program, name, generate, streams, reference="forkchain-minqueue") for program, streams in SCANS
              for name, generate in INPUTS + [SMALL_STAR] if not name.startswith("star m=4e5")]
-    return reference + variants + scans + forkchain_second.cases()
+    return reference + variants + scans + forkchain_step_graph.cases()

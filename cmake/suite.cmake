@@ -14,8 +14,15 @@ endfunction()
 function(add_script_test name script)
   add_test(NAME ${name}
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${ARGN})
+  # Modules come from testing/ and from the problem's folder (the first below the source root).
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" problem "${folder}")
+  set(python_path ${CMAKE_SOURCE_DIR}/testing)
+  if(problem)
+    string(APPEND python_path ":${CMAKE_SOURCE_DIR}/${problem}")
+  endif()
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "SUITE_BIN_DIR=${CMAKE_BINARY_DIR}/bin;SUITE_SANITIZE=${SUITE_SANITIZE};PYTHONPATH=${CMAKE_SOURCE_DIR}/testing;PYTHONDONTWRITEBYTECODE=1"
+    ENVIRONMENT "SUITE_BIN_DIR=${CMAKE_BINARY_DIR}/bin;SUITE_SANITIZE=${SUITE_SANITIZE};PYTHONPATH=${python_path};PYTHONDONTWRITEBYTECODE=1"
     TIMEOUT 900)
 endfunction()
 
@@ -43,6 +50,25 @@ function(add_header_check)
     list(APPEND sources ${source})
   endforeach()
   add_library(${target} OBJECT ${sources})
+  target_link_libraries(${target} PRIVATE suite_common)
+  target_compile_definitions(${target} PRIVATE PROGRAM_NAME="${target}")
+endfunction()
+
+# add_headers_together()
+#   Compiles every header below the calling folder, subfolders included, in one file, so that any
+#   two of them can meet in one program without a clash of names.
+function(add_headers_together)
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "-" target ${folder}-headers-together)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.hpp)
+  list(SORT headers)
+  set(content "")
+  foreach(header ${headers})
+    string(APPEND content "#include \"${header}\"\n")
+  endforeach()
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/header-check/all-headers.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "${content}")
+  add_library(${target} OBJECT ${source})
   target_link_libraries(${target} PRIVATE suite_common)
   target_compile_definitions(${target} PRIVATE PROGRAM_NAME="${target}")
 endfunction()
