@@ -48,8 +48,25 @@ def whole_steps_then_short_sums(n, q, steps):
     return generate
 
 
+def constant_steps_then_point_sums(n, q, steps, value):
+    """Against square-root blocks, in a pair: `steps` popcount queries over an array of one value,
+    then one-element sums at random positions that push every block. A block of zeros has nothing
+    to replay, a block of ones all its pending steps; the pair's times compare the two."""
+    def generate(rng):
+        queries = [(3, 1, n)] * steps
+        for _ in range(q - steps):
+            l = rng.randint(1, n)
+            queries.append((1, l, l))
+        return instance_text([value] * n, queries)
+    return generate
+
+
 BLOCKS_ADVERSARIAL = [("n=200000 q=200000 5000 whole steps, short sums",
                        whole_steps_then_short_sums(200000, 200000, 5000))]
+
+# Zeros against ones, side by side: the zeros' time should be a fraction of the ones'.
+BLOCKS_ZEROS_VS_ONES = [(f"n=q=200000 all {value}, 1e5 steps, sums",
+                         constant_steps_then_point_sums(200000, 200000, 10 ** 5, value)) for value in (0, 1)]
 
 
 def group(programs, streams, inputs):
@@ -58,6 +75,8 @@ def group(programs, streams, inputs):
 
 def cases():
     return (group(["popcount-histogram-tree", "popcount-histogram-merge", "popcount-level-tree"], "fast", RANDOM)
-            + group(["popcount-minmax-a", "popcount-minmax-b", "popcount-minmax-c", "popcount-minmax-d",
-                     "popcount-blocks-wide"], "fast", RANDOM + BLOCKS_ADVERSARIAL)
-            + group(["popcount-blocks-tabled", "popcount-blocks-narrow"], "plain", RANDOM + BLOCKS_ADVERSARIAL))
+            + group(["popcount-minmax-a", "popcount-minmax-b", "popcount-minmax-c", "popcount-minmax-d"], "fast",
+                    RANDOM + BLOCKS_ADVERSARIAL)
+            + group(["popcount-blocks-wide"], "fast", RANDOM + BLOCKS_ADVERSARIAL + BLOCKS_ZEROS_VS_ONES)
+            + group(["popcount-blocks-tabled", "popcount-blocks-narrow"], "plain",
+                    RANDOM + BLOCKS_ADVERSARIAL + BLOCKS_ZEROS_VS_ONES))

@@ -1,7 +1,7 @@
 // Square-root blocks for range popcount: per block the sum, a histogram by popcount class, a
 // pending assignment and a count of pending popcount steps; a variant row fixes the block size,
 // the classes and the indexing. 0-based half-open [L, R) inside. O(B + numBlocks * K) per query,
-// plus B popcounts per pending step of the blocks it pushes.
+// plus, in the blocks it pushes, one popcount per pending step and non-zero value.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <iostream>
 #include <vector>
 
+#include "common/numbers.hpp"
 #include "popcount/query_input.hpp"
 
 // A variant row provides: `blockSize(n, s)` with s the integer square root of n; `classes`, the
@@ -90,6 +91,8 @@ void solve_blocks() {
         }
     }
 
+    // A pushed block's non-zero values and their positions in it, while they are replayed.
+    std::vector<int32_t> nonZero(B), nonZeroAt(B);
     auto pushBlock = [&](int64_t b) {
         Record& block = blocks[b];
         int32_t* values = a.data() + b * B;
@@ -98,16 +101,37 @@ void solve_blocks() {
             block.hasAssign = false;
             return;
         }
-        // Every pending step is replayed, however many: the histogram alone stopped at the cap.
-        // Step by step over the block, so the processor overlaps the elements' independent
-        // popcounts; pc(0) = 0, so zeros need no skipping.
+        // Every pending step is replayed on every non-zero value, however many: the histogram
+        // alone stopped at the cap. Zeros stay zeros and are not replayed. pc(v) = 0 only for
+        // v = 0, so a's zeros are exactly the current ones, and class 0, which neither a histogram
+        // step nor the cap ever moves, counts them (tail zeros included).
         const int32_t steps = block.pendingSteps;
-        for (int32_t step = 0; step < steps; step++)
-            for (int32_t i = 0; i < B; i++) values[i] = pc(values[i]);
+        const int32_t zeros = block.classCount[0];
         block.pendingSteps = 0;
+        if (steps == 0 || zeros == B) return;
+        // Step by step over the values, so the processor overlaps their independent popcounts.
+        auto replay = [steps](int32_t* v, int32_t count) {
+            for (int32_t step = 0; step < steps; step++)
+                for (int32_t i = 0; i < count; i++) v[i] = pc(v[i]);
+        };
+        if (zeros == 0) {
+            replay(values, B);
+            return;
+        }
+        // The non-zero values are gathered with their positions, without a branch per value, as
+        // zeros and others may alternate at random; count <= i keeps every store inside B.
+        int32_t count = 0;
+        for (int32_t i = 0; i < B; i++) {
+            const int32_t v = values[i];
+            nonZero[count] = v;
+            nonZeroAt[count] = i;
+            count += v != 0;
+        }
+        replay(nonZero.data(), count);
+        for (int32_t k = 0; k < count; k++) values[nonZeroAt[k]] = nonZero[k];
     };
 
-    for (int32_t number = 1; q--; number++) {
+    for (int32_t number : numbers(1, q)) {
         Query query = read_query(number, n, OtherTypes::popcount);
         const int32_t L = query.l - 1, R = query.r;
         if (posInBlock(L) != 0) pushBlock(blockOfPos(L));

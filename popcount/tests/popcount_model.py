@@ -84,6 +84,11 @@ def random_value(rng):
     return rng.randint(0, MAX_VALUE)
 
 
+def mostly_zero(rng):
+    """For arrays and assignments where blocks of zeros lie beside blocks with a few other values."""
+    return 0 if rng.random() < 0.85 else random_value(rng)
+
+
 def random_n(rng):
     kind = rng.random()
     if kind < 0.2:
@@ -111,7 +116,7 @@ def random_range(rng, n):
     return first, last
 
 
-def random_queries(rng, n, q):
+def random_queries(rng, n, q, value=random_value):
     """A mix of the three types that favours the hard paths: the same range stepped again and
     again, assignments over stepped ranges, steps over assigned ranges, and sums across them."""
     queries, recent = [], [random_range(rng, n)]
@@ -121,7 +126,7 @@ def random_queries(rng, n, q):
         if kind < 0.3:
             queries.append((1, l, r))
         elif kind < 0.5:
-            queries.append((2, l, r, random_value(rng)))
+            queries.append((2, l, r, value(rng)))
         elif kind < 0.8:
             queries.append((3, l, r))
         else:
@@ -133,21 +138,23 @@ def random_queries(rng, n, q):
 def random_instance(rng, max_q=60):
     n = random_n(rng)
     q = 0 if rng.random() < 0.03 else rng.randint(1, max_q)
-    values = [random_value(rng) for _ in range(n)]
-    return instance(values, random_queries(rng, n, q))
+    value = mostly_zero if rng.random() < 0.3 else random_value
+    values = [value(rng) for _ in range(n)]
+    return instance(values, random_queries(rng, n, q, value))
 
 
 def large_instance(rng, n, q):
     """For agreement between programs, where the oracle is too slow."""
-    values = [random_value(rng) for _ in range(n)]
-    return instance(values, random_queries(rng, n, q))
+    value = mostly_zero if rng.random() < 0.3 else random_value
+    values = [value(rng) for _ in range(n)]
+    return instance(values, random_queries(rng, n, q, value))
 
 
 def example(values, queries):
     return instance(values, queries), answers(values, queries)
 
 
-WORKED = ([7, 8, 1], [(1, 1, 3), (3, 1, 2), (1, 1, 3), (2, 2, 3, 6), (3, 1, 3), (1, 1, 3)])
+SIX_QUERIES = ([7, 8, 1], [(1, 1, 3), (3, 1, 2), (1, 1, 3), (2, 2, 3, 6), (3, 1, 3), (1, 1, 3)])
 TOP = MAX_VALUE
 LIMIT_N = 262145
 
@@ -159,7 +166,7 @@ def golden_cases():
 
     five_steps = [(3, 1, 1)] * 5
     return [
-        Case("worked example", instance(*WORKED), "16\n5\n6\n"),
+        Case("six queries", instance(*SIX_QUERIES), "16\n5\n6\n"),
         Case("q = 0 writes nothing", "3 0\n7 8 1\n", ""),
         case("n = 1: sum, assign, steps", [7], [(1, 1, 1), (2, 1, 1, 127), (1, 1, 1)]
              + [x for s in five_steps for x in (s, (1, 1, 1))]),
