@@ -1,6 +1,7 @@
-// The min/max tree class on its own: the documented node-level cases, the assertion, ranges past
-// either end, and a seeded random run against a plain array with the invariants checked on every
-// node after every operation, for both loop forms of the repeated popcount.
+// The min/max tree class on its own: single elements, steps over equal values, pending counts and
+// assignments, the assertion, ranges past either end, and a seeded random run against a plain
+// array with the invariants checked on every node after every operation, for both loop forms of
+// the repeated popcount.
 #include "popcount/solver.hpp"
 
 #include <gtest/gtest.h>

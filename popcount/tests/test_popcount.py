@@ -49,7 +49,7 @@ HUGE_N_SHORT_INPUT = Case("n = 2000000000, no elements", "2000000000 0\n", "", 1
 
 
 def main():
-    seed = seed_from_env(2101)
+    seed = seed_from_env(23)
     scale = scale_from_env()
     checker = Checker()
     for program in PROGRAMS:
