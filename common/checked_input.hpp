@@ -32,26 +32,19 @@ template <class... Parts>
 
 template <class T>
 constexpr const char* type_description() {
-    if constexpr (std::is_same_v<T, int32_t>)
-        return "a 32-bit signed integer";
-    else if constexpr (std::is_same_v<T, uint32_t>)
-        return "a 32-bit unsigned integer";
-    else if constexpr (std::is_same_v<T, int64_t>)
-        return "a 64-bit signed integer";
-    else if constexpr (std::is_same_v<T, uint64_t>)
-        return "a 64-bit unsigned integer";
-    else
-        return "a value of the expected type";
+    if constexpr (std::is_same_v<T, int32_t>) return "a 32-bit signed integer";
+    else if constexpr (std::is_same_v<T, uint32_t>) return "a 32-bit unsigned integer";
+    else if constexpr (std::is_same_v<T, int64_t>) return "a 64-bit signed integer";
+    else if constexpr (std::is_same_v<T, uint64_t>) return "a 64-bit unsigned integer";
+    else return "a value of the expected type";
 }
 
 // `where` names the value for a message: a string, or a callable returning one that is only
 // called when the read fails, so hot loops build no strings.
 template <class Where>
 std::string describe(const Where& where) {
-    if constexpr (std::is_invocable_v<const Where&>)
-        return std::string(where());
-    else
-        return std::string(where);
+    if constexpr (std::is_invocable_v<const Where&>) return std::string(where());
+    else return std::string(where);
 }
 
 // Reads one value of type T from `in` by formatted extraction. Stops when the input ends before
@@ -80,8 +73,7 @@ T read(std::istream& in, const Where& where) {
     // A failed numeric extraction leaves 0 when nothing was converted and the nearest limit
     // when the number was out of range.
     if constexpr (std::is_arithmetic_v<T>)
-        if (value != T{})
-            stop(describe(where), ": the number is outside the range of ", type_description<T>());
+        if (value != T{}) stop(describe(where), ": the number is outside the range of ", type_description<T>());
     stop(describe(where), ": the token is not ", type_description<T>());
 }
 

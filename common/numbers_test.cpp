@@ -31,8 +31,7 @@ TEST(Numbers, VisitEachNumberOnceUpToTheExtremes) {
         {INT32_MIN, INT32_MIN + 1, {INT32_MIN, INT32_MIN + 1}},
         {INT32_MAX, INT32_MIN, {}},
     };
-    for (const Row& row : rows)
-        EXPECT_EQ(visited(row.first, row.last), row.want) << row.first << " .. " << row.last;
+    for (const Row& row : rows) EXPECT_EQ(visited(row.first, row.last), row.want) << row.first << " .. " << row.last;
 }
 
 }  // namespace

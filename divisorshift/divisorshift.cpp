@@ -35,9 +35,7 @@ static void solve() {
     int32_t t = read<int32_t>("t");
     if (t < 0) stop("t = ", t, " must be at least 0");
     for (int32_t test : numbers(1, t)) {
-        auto where = [test](const char* name) {
-            return [=] { return "test " + std::to_string(test) + ": " + name; };
-        };
+        auto where = [test](const char* name) { return [=] { return "test " + std::to_string(test) + ": " + name; }; };
         int64_t a = read<int64_t>(where("a"));
         int64_t b = read<int64_t>(where("b"));
         if (a < 2) stop("test ", test, ": a = ", a, " must be at least 2");
@@ -45,6 +43,4 @@ static void solve() {
     }
 }
 
-int main() {
-    return run_program(Streams::plain, solve);
-}
+int main() { return run_program(Streams::plain, solve); }

@@ -63,8 +63,7 @@ inline Query read_query(int32_t number, int32_t n, OtherTypes other) {
     }
     if (query.type == 2) {
         query.x = read<int32_t>(where("x"));
-        if (query.x < 0 || query.x > max_value)
-            stop("query ", number, ": x = ", query.x, " is outside 0..", max_value);
+        if (query.x < 0 || query.x > max_value) stop("query ", number, ": x = ", query.x, " is outside 0..", max_value);
     }
     return query;
 }

@@ -39,10 +39,11 @@ struct WordsTrial {
             if (want > 0) {
                 do {
                     uint32_t take = std::min(want - got, len(e) - f);
-                    if (take <= 63)
+                    if (take <= 63) {
                         value = (value << take) | ((A[e] >> (len(e) - f - take)) & ((uint64_t{1} << take) - 1));
-                    else
+                    } else {
                         value = A[e];
+                    }
                     got += take;
                     f += take;
                     if (f == len(e)) {

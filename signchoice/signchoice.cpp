@@ -50,6 +50,4 @@ static void solve() {
     std::cout << r;
 }
 
-int main() {
-    return run_program(Streams::fast, solve);
-}
+int main() { return run_program(Streams::fast, solve); }

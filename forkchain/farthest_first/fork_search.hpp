@@ -17,8 +17,8 @@
 using ForkSearch = void (*)(const Graph& g, int32_t v, const ChainMemo& memo, std::vector<ForkState>& states);
 
 template <class Tests, class Window>
-void fork_search_windows(const Graph& g, int32_t v, const ChainMemo& memo, std::vector<ForkState>& states,
-                         Window ccw, Window cw) {
+void fork_search_windows(const Graph& g, int32_t v, const ChainMemo& memo, std::vector<ForkState>& states, Window ccw,
+                         Window cw) {
     const std::vector<OutEdge>& edges = g.out[v];
     sweep_sides<Tests>(g, v, ccw, cw, false, false, [&](int32_t k, const Window& a, const Window& b) {
         const OutEdge& e = edges[k];
@@ -31,8 +31,7 @@ void fork_search_windows(const Graph& g, int32_t v, const ChainMemo& memo, std::
 
 // The reference: queue_min windows with the empty values (max, max) for ccw and (0, 0) for cw.
 inline void fork_search_minqueue(const Graph& g, int32_t v, const ChainMemo& memo, std::vector<ForkState>& states) {
-    fork_search_windows<ExactTests>(g, v, memo, states, queue_min<Key>({INT64_MAX, INT32_MAX}),
-                                    queue_min<Key>({0, 0}));
+    fork_search_windows<ExactTests>(g, v, memo, states, queue_min<Key>({INT64_MAX, INT32_MAX}), queue_min<Key>({0, 0}));
 }
 
 template <class Tests = ExactTests>

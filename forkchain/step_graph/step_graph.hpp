@@ -99,7 +99,7 @@ inline int32_t side_of(int64_t cross, int64_t dot, long double bound, long doubl
     double ratio = std::fabs(c) / d;
     long double angle;
     if (ratio <= 0.99 && ratio >= 2 * static_cast<double>(dead)) angle = 0.5L;  // plainly inside
-    else if (ratio <= 0.5 * static_cast<double>(dead)) angle = 0;                // plainly in the dead zone
+    else if (ratio <= 0.5 * static_cast<double>(dead)) angle = 0;               // plainly in the dead zone
     else angle = std::fabs(atan2_of(c, d));
     if (!(dead < angle && angle < bound)) return 0;
     return c > 0 ? 1 : -1;
@@ -113,7 +113,8 @@ inline std::string decimal(int128 value) {
     if (value == 0) return "0";
     bool negative = value < 0;
     std::string digits;
-    for (; value != 0; value /= 10) digits.insert(digits.begin(), char('0' + int(negative ? -(value % 10) : value % 10)));
+    for (; value != 0; value /= 10)
+        digits.insert(digits.begin(), char('0' + int(negative ? -(value % 10) : value % 10)));
     return negative ? "-" + digits : digits;
 }
 

@@ -163,7 +163,8 @@ void find_forks(TopoGraph& g) {
                 for (int32_t q = i; q <= last; q++)
                     if (rays[q].len >= m.len) side[rays[q].j] = m.j;
             }
-            for (int32_t q = i; q <= last; q++) Z.enter(q, [&](int32_t p, int32_t o) { return rays[p].len < rays[o].len; });
+            for (int32_t q = i; q <= last; q++)
+                Z.enter(q, [&](int32_t p, int32_t o) { return rays[p].len < rays[o].len; });
             i = last + 1;
         }
     };

@@ -203,8 +203,7 @@ void random_run(uint32_t seed) {
                         if (plain[i] > 1) plain[i] = __builtin_popcount(static_cast<uint32_t>(plain[i]));
                 }
             }
-            ASSERT_NO_FATAL_FAILURE(expect_invariants(tree, 1, 0, n - 1))
-                << "seed " << seed << " round " << round;
+            ASSERT_NO_FATAL_FAILURE(expect_invariants(tree, 1, 0, n - 1)) << "seed " << seed << " round " << round;
         }
     }
 }

@@ -14,10 +14,10 @@ TEST(SymbolValue, AlphabetInOrder) {
 }
 
 TEST(SymbolValue, BytesOutsideTheAlphabet) {
-    EXPECT_EQ(symbol_value('/'), 12);                     // first range, shares 'A'
-    EXPECT_EQ(symbol_value(' '), -3);                     // first range, below '#'
-    EXPECT_EQ(symbol_value('['), 32);                     // fourth range, shares 'U'
-    EXPECT_EQ(symbol_value('~'), 67);                     // above 63
+    EXPECT_EQ(symbol_value('/'), 12);                        // first range, shares 'A'
+    EXPECT_EQ(symbol_value(' '), -3);                        // first range, below '#'
+    EXPECT_EQ(symbol_value('['), 32);                        // fourth range, shares 'U'
+    EXPECT_EQ(symbol_value('~'), 67);                        // above 63
     EXPECT_EQ(symbol_value(static_cast<char>(0x80)), -163);  // signed byte: first range
     EXPECT_EQ(symbol_value(static_cast<char>(0xFF)), -36);
 }

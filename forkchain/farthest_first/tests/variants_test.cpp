@@ -109,14 +109,14 @@ struct Fan {
     }
 };
 
-const Point64 back{-10, -4};     // theta 152.6: passes the left test
-const Point64 cw60{30, -8};      // theta -60.5: fails it
-const Point64 cw20{30, 4};       // theta -27.4
-const Point64 ahead{70, 48};     // theta 0
-const Point64 ccw22{15, 9};      // theta 22.3
-const Point64 ccw60{10, 20};     // theta 51.3: fails the right test
-const Point64 cw45{64, -6};      // theta exactly -45
-const Point64 ccw45{16, 54};     // theta exactly +45
+const Point64 back{-10, -4};  // theta 152.6: passes the left test
+const Point64 cw60{30, -8};   // theta -60.5: fails it
+const Point64 cw20{30, 4};    // theta -27.4
+const Point64 ahead{70, 48};  // theta 0
+const Point64 ccw22{15, 9};   // theta 22.3
+const Point64 ccw60{10, 20};  // theta 51.3: fails the right test
+const Point64 cw45{64, -6};   // theta exactly -45
+const Point64 ccw45{16, 54};  // theta exactly +45
 
 TEST(EdgeSearch, SuffixAndPrefix) {
     Fan f({cw60, cw20, ahead, ccw22, ccw60});

@@ -96,7 +96,8 @@ std::vector<ForkState> with_costs(const std::vector<int64_t>& costs) {
 ForkState range(const SegTreeDP& tree, int32_t l, int32_t r) { return tree.ssum(l, r + 1, 0, 0, tree.size); }
 
 TEST(SegTreeDP, SizeIsTheLeastPowerOfTwoAboveTheCount) {
-    for (auto [count, size] : std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {2, 4}, {3, 4}, {4, 8}, {5, 8}, {8, 16}}) {
+    for (auto [count, size] :
+         std::vector<std::pair<int32_t, int32_t>>{{1, 2}, {2, 4}, {3, 4}, {4, 8}, {5, 8}, {8, 16}}) {
         SegTreeDP tree(with_costs(std::vector<int64_t>(count, 1)));
         EXPECT_EQ(tree.size, size) << count;
         EXPECT_EQ(tree.nodes.size(), 2u * size);

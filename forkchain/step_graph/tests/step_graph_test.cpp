@@ -22,11 +22,11 @@ long double direct(Point<int64_t> p, Point<int64_t> q) {
 Point<int64_t> partner(std::mt19937_64& rng, Point<int64_t> p) {
     std::uniform_int_distribution<int64_t> wiggle(-3, 3), any(-2000000000, 2000000000);
     switch (rng() % 5) {
-    case 0: return {any(rng), any(rng)};
-    case 1: return {p.x - p.y + wiggle(rng), p.x + p.y + wiggle(rng)};  // 45 degrees ccw, times sqrt 2
-    case 2: return {p.x + p.y + wiggle(rng), p.y - p.x + wiggle(rng)};  // 45 degrees cw
-    case 3: return {p.x + wiggle(rng), p.y + wiggle(rng)};              // nearly parallel
-    default: return {-p.x + wiggle(rng), -p.y + wiggle(rng)};           // nearly opposite
+        case 0: return {any(rng), any(rng)};
+        case 1: return {p.x - p.y + wiggle(rng), p.x + p.y + wiggle(rng)};  // 45 degrees ccw, times sqrt 2
+        case 2: return {p.x + p.y + wiggle(rng), p.y - p.x + wiggle(rng)};  // 45 degrees cw
+        case 3: return {p.x + wiggle(rng), p.y + wiggle(rng)};              // nearly parallel
+        default: return {-p.x + wiggle(rng), -p.y + wiggle(rng)};           // nearly opposite
     }
 }
 
@@ -39,7 +39,8 @@ TEST(TopoAngles, ShortcutsAgreeWithAtan2) {
         long double theta = direct(p, q);
         int64_t cross = p.x * q.y - p.y * q.x, dot = p.x * q.x + p.y * q.y;
         for (long double bound : bounds) {
-            ASSERT_EQ(within_quarter_turn(cross, dot, bound), std::fabs(theta) < bound) << p.x << " " << p.y << " " << q.x << " " << q.y;
+            ASSERT_EQ(within_quarter_turn(cross, dot, bound), std::fabs(theta) < bound)
+                << p.x << " " << p.y << " " << q.x << " " << q.y;
             int32_t want = 1e-9 < theta && theta < bound ? 1 : -bound < theta && theta < -1e-9 ? -1 : 0;
             ASSERT_EQ(side_of(cross, dot, bound, 1e-9), want) << p.x << " " << p.y << " " << q.x << " " << q.y;
         }
