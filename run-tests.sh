@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds every program twice, as released and under AddressSanitizer + UndefinedBehaviorSanitizer,
-# and runs all tests (unit tests, golden tables, oracles, agreements) on both builds.
+# Checks the C++ layout against .clang-format, then builds every program twice, as released and
+# under AddressSanitizer + UndefinedBehaviorSanitizer, and runs all tests (unit tests, golden
+# tables, oracles, agreements) on both builds.
 set -euo pipefail
 cd "$(dirname "$0")"
+echo "== format"
+testing/check-format.sh
 jobs=$(nproc)
 for tree in release sanitize; do
     options=()
