@@ -53,7 +53,7 @@ std::string describe(const Where& where) {
 template <class T, class Where>
 T read(std::istream& in, const Where& where) {
     // The buffer's bytes are looked at directly, without peek()'s sentry (which would flush a
-    // tied cout); extraction skips the same white space again at no cost.
+    // tied cout); the white space is skipped here, so extraction is told not to look at it again.
     std::streambuf& buffer = *in.rdbuf();
     int next = buffer.sgetc();
     while (next != std::char_traits<char>::eof() && std::isspace(next)) next = buffer.snextc();
@@ -62,7 +62,11 @@ T read(std::istream& in, const Where& where) {
     if constexpr (std::is_unsigned_v<T>)
         if (next == '-') stop(describe(where), ": the token is not ", type_description<T>());
     T value{};
-    if (in >> value) {
+    const std::ios_base::fmtflags flags = in.flags();
+    in.unsetf(std::ios_base::skipws);
+    const bool extracted = static_cast<bool>(in >> value);
+    in.flags(flags);
+    if (extracted) {
         if constexpr (std::is_arithmetic_v<T>) {
             next = buffer.sgetc();
             if (next != std::char_traits<char>::eof() && !std::isspace(next))
