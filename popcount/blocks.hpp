@@ -97,7 +97,7 @@ void solve_blocks() {
         Record& block = blocks[b];
         int32_t* values = a.data() + b * B;
         if (block.hasAssign) {
-            for (int32_t i = 0; i < B; i++) values[i] = block.assignValue;
+            std::fill_n(values, B, block.assignValue);
             block.hasAssign = false;
             return;
         }
@@ -139,7 +139,7 @@ void solve_blocks() {
         const int32_t leftCount = posInBlockFromEnd(paddedN - L);
         const int32_t rightCount = posInBlock(R);
         const int32_t bl = blockOfPos(L), br = blockOfPos(R);
-        const int32_t t = query.type, x = query.x;
+        const int32_t t = query.type, x = query.x, classOfX = pc(x);
         int64_t total = 0;
 
         // The element operations of the query on positions [from, to) of one block. The changes
@@ -158,7 +158,7 @@ void solve_blocks() {
                     sumChange += x - a[i];
                     a[i] = x;
                 }
-                change[pc(x)] += to - from;
+                change[classOfX] += to - from;
             } else {
                 for (int32_t i = from; i < to; i++) {
                     int32_t p = pc(a[i]);
@@ -179,7 +179,7 @@ void solve_blocks() {
                 block.assignValue = x;
                 block.pendingSteps = 0;
                 for (int32_t& count : block.classCount) count = 0;
-                block.classCount[pc(x)] = B;
+                block.classCount[classOfX] = B;
                 block.blockSum = int64_t{B} * x;
             } else if (block.hasAssign) {
                 int32_t v = pc(block.assignValue);
