@@ -8,7 +8,6 @@ A driver builds a Checker, calls its checks, and ends with `sys.exit(checker.fin
 import concurrent.futures
 import os
 import random
-import resource
 import subprocess
 import sys
 from dataclasses import dataclass
@@ -38,26 +37,25 @@ class Run:
     status: int
 
 
-def memory_limit(megabytes: Optional[int]):
-    """The environment and start hook that hold a run below `megabytes` of memory: an address
-    space limit, or under the sanitizers (whose shadow memory needs a huge address space) the
-    largest single allocation."""
+def limited(command: list, megabytes: Optional[int]):
+    """The command line and environment that hold a run below `megabytes` of memory: an address
+    space limit set by the shell (no start hook, which is unsafe beside the harness's threads),
+    or under the sanitizers (whose shadow memory needs a huge address space) the largest single
+    allocation."""
     if megabytes is None:
-        return None, None
+        return command, None
     if os.environ.get("SUITE_SANITIZE") == "ON":
         options = os.environ.get("ASAN_OPTIONS", "")
-        return dict(os.environ, ASAN_OPTIONS=f"{options}:max_allocation_size_mb={megabytes}".lstrip(":")), None
-    limit = megabytes << 20
-    return None, lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+        return command, dict(os.environ, ASAN_OPTIONS=f"{options}:max_allocation_size_mb={megabytes}".lstrip(":"))
+    return ["sh", "-c", 'ulimit -v "$0" && exec "$@"', str(megabytes << 10)] + command, None
 
 
 def run(name: str, data: Data, timeout: float = 120, memory_mb: Optional[int] = None) -> Run:
     if os.environ.get("SUITE_RECORD"):
         import snapshot
         snapshot.remember(os.environ["SUITE_RECORD"], name, as_bytes(data))
-    env, limit = memory_limit(memory_mb)
-    done = subprocess.run([program_path(name)], input=as_bytes(data), capture_output=True, timeout=timeout,
-                          env=env, preexec_fn=limit)
+    command, env = limited([program_path(name)], memory_mb)
+    done = subprocess.run(command, input=as_bytes(data), capture_output=True, timeout=timeout, env=env)
     return Run(done.stdout, done.stderr, done.returncode)
 
 
