@@ -3,6 +3,11 @@
 median wall time of several runs, the peak resident memory, and the ratio to the read-only floor
 (read-floor reading the same input with the same stream set-up and doing nothing else).
 
+A case that names a reference program also prints the time ratio to that reference on the same
+input. The reference is measured once per input, on a line of its own just before the first case that
+needs it, also when --only leaves the reference out: `--only forkchain-setwindow` measures
+forkchain-minqueue on each of forkchain-setwindow's inputs too.
+
 Cases come from the modules bench/<problem>.py: each defines `cases()` returning a list of Case.
 Generated inputs are cached in <build>/bench-inputs, keyed by problem and input name.
 
@@ -32,7 +37,37 @@ class Case:
     floor_head: str = ""              # read-floor's head: a letter per leading token ('i' or 's')
     floor_tail: str = "i"             # read-floor's tail type, read until the input ends
     seed: int = 1
-    reference: str = ""               # a program measured earlier on the same input, for a time ratio
+    reference: str = ""               # a program with a case of its own on the same input, for a time ratio
+
+
+def all_cases(bench_dir):
+    """(problem, case) for every case of every problem module in bench_dir, in the modules' order."""
+    result = []
+    for problem in PROBLEMS:
+        if os.path.exists(os.path.join(bench_dir, problem + ".py")):
+            result += [(problem, case) for case in importlib.import_module(problem).cases()]
+    return result
+
+
+def with_references(chosen, everything):
+    """The chosen (problem, case) pairs, each preceded by its reference's case on the same input
+    when no earlier pair measures it; every program runs once per input."""
+    by_key = {(problem, case.program, case.input_name): (problem, case) for problem, case in everything}
+    result, taken = [], set()
+    for problem, case in chosen:
+        needed = []
+        if case.reference:
+            key = (problem, case.reference, case.input_name)
+            if key not in by_key:
+                sys.exit(f"{case.program} {case.input_name}: no case of its reference {case.reference} on this input")
+            needed.append(by_key[key])
+        needed.append((problem, case))
+        for pair in needed:
+            key = (pair[0], pair[1].program, pair[1].input_name)
+            if key not in taken:
+                taken.add(key)
+                result.append(pair)
+    return result
 
 
 def measure(command, input_path):
@@ -69,7 +104,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", default=os.path.join(here, "..", "build", "release"))
     parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--only", action="append", default=[], help="keep cases whose program or input contains this")
+    parser.add_argument("--only", action="append", default=[],
+                        help="keep cases whose program or input contains this (and the references they name)")
     args = parser.parse_args()
 
     sys.path.insert(0, here)
@@ -82,28 +118,24 @@ def main():
 
     print(f"{'program':<30} {'input':<34} {'median s':>9} {'peak MiB':>9} {'floor s':>8} {'ratio':>6} {'vs reference':>16}")
     measured = {}
-    for problem in PROBLEMS:
-        if not os.path.exists(os.path.join(here, problem + ".py")):
-            continue
-        for case in importlib.import_module(problem).cases():
-            label = f"{case.program} {case.input_name}"
-            if args.only and not any(word in label for word in args.only):
-                continue
-            path = input_file(cache_dir, problem, case)
-            floor_key = (path, case.streams, case.floor_head, case.floor_tail)
-            if floor_key not in floors:
-                floor_command = [floor, case.streams, case.floor_head or "-", case.floor_tail]
-                floors[floor_key] = median_run(floor_command, path, args.runs)[0]
-            seconds, peak = median_run([os.path.join(args.build, "bin", case.program)], path, args.runs)
-            floor_seconds = floors[floor_key]
-            ratio = seconds / floor_seconds if floor_seconds > 0 else float("inf")
-            measured[(case.program, path)] = seconds
-            versus = ""
-            if (case.reference, path) in measured and measured[(case.reference, path)] > 0:
-                versus = f"{seconds / measured[(case.reference, path)]:.2f}x {case.reference.split('-')[-1]}"
-            print(f"{case.program:<30} {case.input_name:<34} {seconds:9.3f} {peak:9.1f} {floor_seconds:8.3f} {ratio:6.2f} {versus:>16}",
-                  flush=True)
-
+    everything = all_cases(here)
+    chosen = [(problem, case) for problem, case in everything
+              if not args.only or any(word in f"{case.program} {case.input_name}" for word in args.only)]
+    for problem, case in with_references(chosen, everything):
+        path = input_file(cache_dir, problem, case)
+        floor_key = (path, case.streams, case.floor_head, case.floor_tail)
+        if floor_key not in floors:
+            floor_command = [floor, case.streams, case.floor_head or "-", case.floor_tail]
+            floors[floor_key] = median_run(floor_command, path, args.runs)[0]
+        seconds, peak = median_run([os.path.join(args.build, "bin", case.program)], path, args.runs)
+        floor_seconds = floors[floor_key]
+        ratio = seconds / floor_seconds if floor_seconds > 0 else float("inf")
+        measured[(case.program, path)] = seconds
+        versus = ""
+        if (case.reference, path) in measured and measured[(case.reference, path)] > 0:
+            versus = f"{seconds / measured[(case.reference, path)]:.2f}x {case.reference.split('-')[-1]}"
+        print(f"{case.program:<30} {case.input_name:<34} {seconds:9.3f} {peak:9.1f} {floor_seconds:8.3f} {ratio:6.2f} {versus:>16}",
+              flush=True)
 
 if __name__ == "__main__":
     main()
