@@ -1,5 +1,6 @@
 """signchoice on 10^6 and 10^7 elements: a non-decreasing candidate (the whole count path runs)
-and a random array (the test fails early, so the time is the reading)."""
+and a random array (the test fails early, so the time is the reading); and a candidate of 2^25 + 1
+elements, whose peak memory is the 128 MiB array of its elements and little more."""
 
 from bench import Case
 
@@ -21,4 +22,5 @@ def random_array(n):
 def cases():
     return [Case("signchoice", f"n={n} {kind}", make(n), "fast")
             for n in (10 ** 6, 10 ** 7)
-            for kind, make in (("passing", sorted_candidate), ("random", random_array))]
+            for kind, make in (("passing", sorted_candidate), ("random", random_array))] + \
+        [Case("signchoice", "n=2^25+1 passing", sorted_candidate(2 ** 25 + 1), "fast")]

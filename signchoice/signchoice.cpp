@@ -1,31 +1,27 @@
 // signchoice: counts the sign choices that make an array non-decreasing, from one normalised
 // candidate (negative before the first least absolute value, absolute values from it on).
 // 0-based positions inside, 1-based in messages. O(n) time, one array of n 32-bit integers.
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "common/frame.hpp"
+#include "signchoice/input_array.hpp"
 
 const int64_t mod = 998244353;
 
 static void solve() {
     int32_t n = read<int32_t>("n");
     if (n < 1) stop("n = ", n, " must be at least 1");
-    // Grown as read, so that a short input stops before n elements are allocated; up to 2^24
-    // elements (64 MiB, not touched before it is read) are reserved at once, so that the usual
-    // sizes are read without a copy.
-    std::vector<int32_t> a;
-    a.reserve(std::min(n, int32_t{1} << 24));
+    // Not zero-filled: a short input stops in little memory whatever n says.
+    InputArray<int32_t> a = input_array<int32_t>(n);
 
     int32_t pivot = 0;
     for (int32_t i = 0; i < n; i++) {
         int32_t e = read<int32_t>([&] { return "element " + std::to_string(i + 1); });
         if (e == INT32_MIN) stop("element ", i + 1, ": -2147483648 has no 32-bit absolute value");
-        a.push_back(e);
+        a.push(e);
         if (std::abs(a[i]) < std::abs(a[pivot])) pivot = i;
     }
     for (int32_t i = 0; i < pivot; i++)

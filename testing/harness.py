@@ -8,8 +8,10 @@ A driver builds a Checker, calls its checks, and ends with `sys.exit(checker.fin
 import concurrent.futures
 import os
 import random
+import signal
 import subprocess
 import sys
+import tempfile
 from dataclasses import dataclass
 from typing import Callable, Iterable, Optional, Sequence, Union
 
@@ -35,6 +37,7 @@ class Run:
     stdout: bytes
     stderr: bytes
     status: int
+    peak_mb: Optional[float] = None  # peak resident memory, when measured
 
 
 def limited(command: list, megabytes: Optional[int]):
@@ -50,10 +53,32 @@ def limited(command: list, megabytes: Optional[int]):
     return ["sh", "-c", 'ulimit -v "$0" && exec "$@"', str(megabytes << 10)] + command, None
 
 
-def run(name: str, data: Data, timeout: float = 120, memory_mb: Optional[int] = None) -> Run:
+def run_measured(command: list, data: bytes, timeout: float) -> Run:
+    """Runs the command through the benchmark's measure launcher of the same build, which forks the
+    program itself: the peak it reports is the program's own (a child that Python starts by vfork
+    would count the harness's resident memory as its own)."""
+    launcher = os.path.join(os.environ["SUITE_BIN_DIR"], os.pardir, "bench", "measure")
+    with tempfile.TemporaryDirectory() as folder:
+        report = os.path.join(folder, "report")
+        # A session of its own, so that a timeout ends the program too, not only the launcher.
+        with subprocess.Popen([launcher, report] + command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, start_new_session=True) as child:
+            try:
+                stdout, stderr = child.communicate(data, timeout)
+            except subprocess.TimeoutExpired:
+                os.killpg(child.pid, signal.SIGKILL)
+                raise
+        with open(report) as text:
+            _, peak_kib, status = text.read().split()
+    return Run(stdout, stderr, int(status), int(peak_kib) / 1024)
+
+
+def run(name: str, data: Data, timeout: float = 120, memory_mb: Optional[int] = None, measured: bool = False) -> Run:
     if os.environ.get("SUITE_RECORD"):
         import snapshot
         snapshot.remember(os.environ["SUITE_RECORD"], name, as_bytes(data))
+    if measured:
+        return run_measured([program_path(name)], as_bytes(data), timeout)
     command, env = limited([program_path(name)], memory_mb)
     done = subprocess.run(command, input=as_bytes(data), capture_output=True, timeout=timeout, env=env)
     return Run(done.stdout, done.stderr, done.returncode)
@@ -63,13 +88,14 @@ def run(name: str, data: Data, timeout: float = 120, memory_mb: Optional[int] = 
 class Case:
     """A golden case: the input, the exact output bytes, the exit status, and for status 1 the
     message that must follow "<program>: " on the one line of standard error (None: any); a run
-    that must not need much memory names its limit."""
+    that must not need much memory names its limit, or the most resident memory it may reach."""
     name: str
     input: Data
     output: Data
     status: int = 0
     message: Optional[str] = None
     memory_mb: Optional[int] = None  # run under this memory limit
+    peak_mb: Optional[int] = None  # run without a limit; its peak resident memory must stay within this
 
 
 def show(data: bytes, limit: int = 600) -> str:
@@ -106,10 +132,13 @@ class Checker:
                 problems.append(f"stderr {show(got.stderr)!r}, want one line starting {prefix!r}")
             elif case.message is not None and lines[0] != prefix + case.message:
                 problems.append(f"stderr {lines[0]!r}, want {prefix + case.message!r}")
+        if case.peak_mb is not None and got.peak_mb > case.peak_mb:
+            problems.append(f"peak resident memory {got.peak_mb:.1f} MiB, want at most {case.peak_mb} MiB")
         return "; ".join(problems) or None
 
     def golden(self, programs: Sequence[str], cases: Iterable[Case]) -> None:
-        jobs = [(p, c, self.pool.submit(run, p, c.input, memory_mb=c.memory_mb)) for c in cases for p in programs]
+        jobs = [(p, c, self.pool.submit(run, p, c.input, memory_mb=c.memory_mb,
+                                                  measured=c.peak_mb is not None)) for c in cases for p in programs]
         for program, case, job in jobs:
             problem = self.verdict(program, case, job.result())
             if problem:

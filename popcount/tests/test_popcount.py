@@ -43,9 +43,10 @@ IGNORED_EXTREME_BOUNDS = [
     Case("another type with r = -2147483648", "2 2\n5 6\n7 3 -2147483648\n1 1 2\n", "11\n"),
 ]
 
-# A huge n with a short input stops at the missing element, before n elements are allocated.
-HUGE_N_SHORT_INPUT = Case("n = 2000000000, no elements", "2000000000 0\n", "", 1, "element 1: input ends early",
-                          memory_mb=1024)
+# A huge n with a short input stops at the missing element in little memory, with no memory limit:
+# the elements are held as they are read, not n of them at once (7629 MiB).
+HUGE_N_SHORT_INPUT = Case("n = 2000000000, 100000 elements", "2000000000 0\n" + "7 " * 100000, "", 1,
+                          "element 100001: input ends early", peak_mb=64)
 
 
 def main():

@@ -47,7 +47,11 @@ BAD = [
     Case("empty input", "", "", 1, "n: input ends early"),
     Case("n is not a number", "x 1", "", 1, "n: the token is not a 32-bit signed integer"),
     Case("too few elements", "3\n1 2\n", "", 1, "element 3: input ends early"),
-    Case("huge n, no elements", "2000000000\n", "", 1, "element 1: input ends early", memory_mb=1024),
+    # Run without a memory limit: the array of 2 * 10^9 elements (7629 MiB) must not be touched
+    # beyond the elements read. The bound leaves room for the shadow that AddressSanitizer writes
+    # over its allocation (an eighth of it, 954 MiB); the release build takes a few MiB.
+    Case("huge n, short input", "2000000000\n" + "-7 " * 100000, "", 1, "element 100001: input ends early",
+         peak_mb=1536),
     Case("element -2^31", "2\n5 -2147483648\n", "", 1, "element 2: -2147483648 has no 32-bit absolute value"),
     Case("element beyond 32 bits", "2\n5 2147483648\n", "", 1,
          "element 2: the number is outside the range of a 32-bit signed integer"),
