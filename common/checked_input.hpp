@@ -3,7 +3,6 @@
 // Positions in messages are 1-based ("element 5", "query 17").
 #pragma once
 
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +28,10 @@ template <class... Parts>
     std::fflush(stderr);
     std::_Exit(1);
 }
+
+// White space as the "C" locale's isspace has it (the programs never change the locale), inline:
+// the library call costs a few percent of reading a large input.
+constexpr bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 template <class T>
 constexpr const char* type_description() {
@@ -56,7 +59,7 @@ T read(std::istream& in, const Where& where) {
     // tied cout); the white space is skipped here, so extraction is told not to look at it again.
     std::streambuf& buffer = *in.rdbuf();
     int next = buffer.sgetc();
-    while (next != std::char_traits<char>::eof() && std::isspace(next)) next = buffer.snextc();
+    while (next != std::char_traits<char>::eof() && is_space(next)) next = buffer.snextc();
     if (next == std::char_traits<char>::eof()) stop(describe(where), ": input ends early");
     // Extraction would negate the number in the unsigned type: "-1" would read as the maximum.
     if constexpr (std::is_unsigned_v<T>)
@@ -69,7 +72,7 @@ T read(std::istream& in, const Where& where) {
     if (extracted) {
         if constexpr (std::is_arithmetic_v<T>) {
             next = buffer.sgetc();
-            if (next != std::char_traits<char>::eof() && !std::isspace(next))
+            if (next != std::char_traits<char>::eof() && !is_space(next))
                 stop(describe(where), ": the token is not ", type_description<T>());
         }
         return value;
