@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Benchmark: runs each program on large generated inputs and prints, per program and input, the
 median wall time of several runs, the peak resident memory, and the ratio to the read-only floor
-(read-floor reading the same input with the same stream set-up and doing nothing else).
+(read-floor reading the same input with the same stream set-up and doing nothing else). The floor
+and the program run by turns, and the ratio is the median of the run-by-run ratios, so that a
+machine whose speed drifts during a run moves both alike.
 
 A case that names a reference program also prints the time ratio to that reference on the same
 input. The reference is measured once per input, on a line of its own just before the first case that
@@ -83,9 +85,14 @@ def measure(command, input_path):
     return float(seconds), int(peak_kib) / 1024
 
 
-def median_run(command, input_path, runs):
-    results = [measure(command, input_path) for _ in range(runs)]
-    return statistics.median(r[0] for r in results), max(r[1] for r in results)
+def side_by_side(command, floor_command, input_path, runs):
+    """Runs the floor and the program by turns, so that both see the same state of the machine:
+    the program's median seconds and peak MiB, the floor's median seconds, and the median of the
+    run-by-run ratios of program to floor."""
+    pairs = [(measure(floor_command, input_path), measure(command, input_path)) for _ in range(runs)]
+    ratios = [run[0] / floor[0] if floor[0] > 0 else float("inf") for floor, run in pairs]
+    return (statistics.median(run[0] for _, run in pairs), max(run[1] for _, run in pairs),
+            statistics.median(floor[0] for floor, _ in pairs), statistics.median(ratios))
 
 
 def input_file(cache_dir, problem, case):
@@ -114,7 +121,6 @@ def main():
     floor = os.path.join(args.build, "bench", "read-floor")
     global MEASURE
     MEASURE = os.path.join(args.build, "bench", "measure")
-    floors = {}
 
     print(f"{'program':<30} {'input':<34} {'median s':>9} {'peak MiB':>9} {'floor s':>8} {'ratio':>6} {'vs reference':>16}")
     measured = {}
@@ -123,13 +129,9 @@ def main():
               if not args.only or any(word in f"{case.program} {case.input_name}" for word in args.only)]
     for problem, case in with_references(chosen, everything):
         path = input_file(cache_dir, problem, case)
-        floor_key = (path, case.streams, case.floor_head, case.floor_tail)
-        if floor_key not in floors:
-            floor_command = [floor, case.streams, case.floor_head or "-", case.floor_tail]
-            floors[floor_key] = median_run(floor_command, path, args.runs)[0]
-        seconds, peak = median_run([os.path.join(args.build, "bin", case.program)], path, args.runs)
-        floor_seconds = floors[floor_key]
-        ratio = seconds / floor_seconds if floor_seconds > 0 else float("inf")
+        floor_command = [floor, case.streams, case.floor_head or "-", case.floor_tail]
+        seconds, peak, floor_seconds, ratio = side_by_side([os.path.join(args.build, "bin", case.program)],
+                                                           floor_command, path, args.runs)
         measured[(case.program, path)] = seconds
         versus = ""
         if (case.reference, path) in measured and measured[(case.reference, path)] > 0:
