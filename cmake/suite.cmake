@@ -22,7 +22,7 @@ function(add_script_test name script)
     string(APPEND python_path ":${CMAKE_SOURCE_DIR}/${problem}")
   endif()
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "SUITE_BIN_DIR=${CMAKE_BINARY_DIR}/bin;SUITE_SANITIZE=${SUITE_SANITIZE};PYTHONPATH=${python_path};PYTHONDONTWRITEBYTECODE=1"
+    ENVIRONMENT "SUITE_BIN_DIR=${CMAKE_BINARY_DIR}/bin;PYTHONPATH=${python_path};PYTHONDONTWRITEBYTECODE=1"
     TIMEOUT 900)
 endfunction()
 

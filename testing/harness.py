@@ -40,19 +40,6 @@ class Run:
     peak_mb: Optional[float] = None  # peak resident memory, when measured
 
 
-def limited(command: list, megabytes: Optional[int]):
-    """The command line and environment that hold a run below `megabytes` of memory: an address
-    space limit set by the shell (no start hook, which is unsafe beside the harness's threads),
-    or under the sanitizers (whose shadow memory needs a huge address space) the largest single
-    allocation."""
-    if megabytes is None:
-        return command, None
-    if os.environ.get("SUITE_SANITIZE") == "ON":
-        options = os.environ.get("ASAN_OPTIONS", "")
-        return command, dict(os.environ, ASAN_OPTIONS=f"{options}:max_allocation_size_mb={megabytes}".lstrip(":"))
-    return ["sh", "-c", 'ulimit -v "$0" && exec "$@"', str(megabytes << 10)] + command, None
-
-
 def run_measured(command: list, data: bytes, timeout: float) -> Run:
     """Runs the command through the benchmark's measure launcher of the same build, which forks the
     program itself: the peak it reports is the program's own (a child that Python starts by vfork
@@ -73,14 +60,13 @@ def run_measured(command: list, data: bytes, timeout: float) -> Run:
     return Run(stdout, stderr, int(status), int(peak_kib) / 1024)
 
 
-def run(name: str, data: Data, timeout: float = 120, memory_mb: Optional[int] = None, measured: bool = False) -> Run:
+def run(name: str, data: Data, timeout: float = 120, measured: bool = False) -> Run:
     if os.environ.get("SUITE_RECORD"):
         import snapshot
         snapshot.remember(os.environ["SUITE_RECORD"], name, as_bytes(data))
     if measured:
         return run_measured([program_path(name)], as_bytes(data), timeout)
-    command, env = limited([program_path(name)], memory_mb)
-    done = subprocess.run(command, input=as_bytes(data), capture_output=True, timeout=timeout, env=env)
+    done = subprocess.run([program_path(name)], input=as_bytes(data), capture_output=True, timeout=timeout)
     return Run(done.stdout, done.stderr, done.returncode)
 
 
@@ -88,13 +74,12 @@ def run(name: str, data: Data, timeout: float = 120, memory_mb: Optional[int] = 
 class Case:
     """A golden case: the input, the exact output bytes, the exit status, and for status 1 the
     message that must follow "<program>: " on the one line of standard error (None: any); a run
-    that must not need much memory names its limit, or the most resident memory it may reach."""
+    that must not need much memory names the most resident memory it may reach."""
     name: str
     input: Data
     output: Data
     status: int = 0
     message: Optional[str] = None
-    memory_mb: Optional[int] = None  # run under this memory limit
     peak_mb: Optional[int] = None  # run without a limit; its peak resident memory must stay within this
 
 
@@ -137,8 +122,8 @@ class Checker:
         return "; ".join(problems) or None
 
     def golden(self, programs: Sequence[str], cases: Iterable[Case]) -> None:
-        jobs = [(p, c, self.pool.submit(run, p, c.input, memory_mb=c.memory_mb,
-                                                  measured=c.peak_mb is not None)) for c in cases for p in programs]
+        jobs = [(p, c, self.pool.submit(run, p, c.input, measured=c.peak_mb is not None))
+                for c in cases for p in programs]
         for program, case, job in jobs:
             problem = self.verdict(program, case, job.result())
             if problem:
