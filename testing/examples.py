@@ -1,6 +1,7 @@
 """Runs every program of one problem on each bundled example, examples/<problem>/<name>.in, and checks
 its bytes against <name>.<program>.out where the program writes something of its own there, else
-against <name>.out; every run must exit with status 0 and write nothing to standard error.
+against <name>.out. A run exits with status 0 and writes nothing to standard error, unless
+<name>.<program>.err holds the one line the program stops with: then its status is 1.
 Usage: examples.py <problem>
 """
 
@@ -31,16 +32,21 @@ def main() -> int:
         data = example.read_bytes()
         common = folder / f"{name}.out"
         own = {path.name[len(name) + 1:-len(".out")]: path for path in folder.glob(f"{name}.*.out")}
-        for program in sorted(set(own) - set(programs)):
-            checker.fail(f"{own[program].name}", f"no program {program} of {problem} is built")
+        stops = {path.name[len(name) + 1:-len(".err")]: path for path in folder.glob(f"{name}.*.err")}
+        for program, path in sorted((own | stops).items()):
+            if program not in programs:
+                checker.fail(f"{path.name}", f"no program {program} of {problem} is built")
         shared = [p for p in programs if p not in own]
         if shared and not common.exists():
             checker.fail(f"{example.name}", f"no expected output {common.name}")
-            shared = []
-        if shared:
-            checker.golden(shared, [Case(example.name, data, common.read_bytes())])
-        for program in sorted(set(own) & set(programs)):
-            checker.golden([program], [Case(example.name, data, own[program].read_bytes())])
+            continue
+        for program in programs:
+            output = (own[program] if program in own else common).read_bytes()
+            case = Case(example.name, data, output)
+            if program in stops:
+                line = stops[program].read_text()
+                case.status, case.message = 1, line.removeprefix(program + ": ").removesuffix("\n")
+            checker.golden([program], [case])
     return checker.finish()
 
 
