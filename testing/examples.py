@@ -36,13 +36,13 @@ def main() -> int:
         for program, path in sorted((own | stops).items()):
             if program not in programs:
                 checker.fail(f"{path.name}", f"no program {program} of {problem} is built")
-        shared = [p for p in programs if p not in own]
-        if shared and not common.exists():
+        if any(p not in own for p in programs) and not common.exists():
             checker.fail(f"{example.name}", f"no expected output {common.name}")
-            continue
         for program in programs:
-            output = (own[program] if program in own else common).read_bytes()
-            case = Case(example.name, data, output)
+            expected = own.get(program, common)
+            if not expected.exists():
+                continue
+            case = Case(example.name, data, expected.read_bytes())
             if program in stops:
                 line = stops[program].read_text()
                 case.status, case.message = 1, line.removeprefix(program + ": ").removesuffix("\n")
