@@ -33,7 +33,7 @@ def main() -> int:
         common = folder / f"{name}.out"
         own = {path.name[len(name) + 1:-len(".out")]: path for path in folder.glob(f"{name}.*.out")}
         stops = {path.name[len(name) + 1:-len(".err")]: path for path in folder.glob(f"{name}.*.err")}
-        for program, path in sorted((own | stops).items()):
+        for program, path in sorted([*own.items(), *stops.items()]):
             if program not in programs:
                 checker.fail(f"{path.name}", f"no program {program} of {problem} is built")
         if any(p not in own for p in programs) and not common.exists():
